@@ -1,0 +1,109 @@
+#include "play/Click.h"
+
+#include <algorithm>
+
+#include "board/Drawing.h"
+#include "board/Geometry.h"
+
+namespace pebblewalk {
+
+namespace {
+
+constexpr const char* kWinMessage = "Congratulate!!";
+
+// Whether `to` lies on the same side of `from` as `previous` along one line: going back.
+bool GoesBack(std::int32_t from, std::int32_t to, std::int32_t previous) {
+  return (std::int64_t{from} - to) * (std::int64_t{from} - previous) > 0;
+}
+
+void ClearPath(Grid& board, Coord from, Coord to, MoveAxis axis) {
+  if (axis == MoveAxis::Column) {
+    for (std::int32_t k = std::min(from.y, to.y); k <= std::max(from.y, to.y); ++k)
+      SetCell(board, from.x, k, false);
+  } else {
+    for (std::int32_t k = std::min(from.x, to.x); k <= std::max(from.x, to.x); ++k)
+      SetCell(board, k, from.y, false);
+  }
+}
+
+// The win test walks the Extent square only: stones on border line 0 and on line Cols count,
+// stones beyond are out of play.
+bool StonesRemain(const BoardState& state) {
+  const std::int32_t limit = WalkLimit(state.Extent);
+  for (std::int32_t i = 0; i < limit; ++i)
+    for (std::int32_t j = 0; j < limit; ++j)
+      if (HasStone(state.Board, i, j)) return true;
+  return false;
+}
+
+}  // namespace
+
+Coord PixelToPosition(const BoardState& state, int pixelX, int pixelY, int width, int height) {
+  return {PointToIndex(pixelX, width, state.Cols), PointToIndex(pixelY, height, state.Rows)};
+}
+
+ClickAction InterpretClick(const BoardState& state, Coord at) {
+  if (!state.Playing) return {ClickKind::PlaceStone, at};
+  if (state.AwaitingStart) return {ClickKind::ChooseStart, at};
+
+  const ClickAction rejected{ClickKind::Rejected, at};
+  if (!HasStone(state.Board, at.x, at.y)) return rejected;
+  if (at.x != state.CurX && at.y != state.CurY) return rejected;
+  if (at.x == state.CurX && at.y == state.CurY) return rejected;
+  const bool firstMove = state.PrevX == -1;
+  if (at.x == state.CurX) {
+    if (!firstMove && GoesBack(state.CurY, at.y, state.PrevY)) return rejected;
+    return {ClickKind::Move, at, MoveAxis::Column};
+  }
+  if (!firstMove && GoesBack(state.CurX, at.x, state.PrevX)) return rejected;
+  return {ClickKind::Move, at, MoveAxis::Row};
+}
+
+ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& action,
+                       Dialogs& dialogs) {
+  const Coord at = action.at;
+  switch (action.kind) {
+    case ClickKind::Rejected:
+      return ClickResult::Ignored;
+
+    case ClickKind::PlaceStone:
+      // Drawn in whatever colours the picture holds: white fill, and the pen of the run.
+      DrawStoneAt(picture, state, at.x, at.y);
+      SetCell(state.Board, at.x, at.y, true);
+      return ClickResult::StonePlaced;
+
+    case ClickKind::ChooseStart:
+      CopySquare(state.Board, state.SavedBoard, state.Extent);
+      state.AwaitingStart = false;
+      DrawCurrentMarker(picture, state, at.x, at.y);
+      state.PrevX = -1;
+      state.PrevY = -1;
+      state.CurX = at.x;
+      state.CurY = at.y;
+      return ClickResult::Started;
+
+    case ClickKind::Move: {
+      const Coord from{state.CurX, state.CurY};
+      ClearPath(state.Board, from, at, action.axis);
+      const bool remain = StonesRemain(state);
+      // The player now stands on the destination's stone; it goes with the next move.
+      if (remain) SetCell(state.Board, at.x, at.y, true);
+      RedrawBoard(picture, state, RedrawForm::StoneColours);
+      if (!remain) {
+        dialogs.ShowMessage(kWinMessage);
+        state.Playing = false;
+        return ClickResult::Won;
+      }
+      state.PrevX = from.x;
+      state.PrevY = from.y;
+      state.CurX = at.x;
+      state.CurY = at.y;
+      state.AwaitingStart = false;
+      DrawCurrentMarker(picture, state, at.x, at.y);
+      return ClickResult::Moved;
+    }
+  }
+  return ClickResult::Ignored;
+}
+
+}  // namespace pebblewalk
