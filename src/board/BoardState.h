@@ -23,7 +23,9 @@ using Grid = std::array<std::uint8_t, MaxGrid * MaxGrid>;
 constexpr bool InGrid(std::int32_t x, std::int32_t y) {
   return x >= 0 && x < MaxGrid && y >= 0 && y < MaxGrid;
 }
-constexpr int CellIndex(std::int32_t x, std::int32_t y) { return x * MaxGrid + y; }
+constexpr int CellIndex(std::int32_t x, std::int32_t y) {
+  return x * MaxGrid + y;
+}
 
 // Cell access that can never leave the array: a position outside it reads as empty and
 // writes are dropped. Callers keep their indices in range; this is the last line of defence.
@@ -42,7 +44,7 @@ constexpr std::int32_t WalkLimit(std::int32_t extent) {
 // Everything every command reads and writes. Owned by the main window; plain data.
 struct BoardState {
   Grid Board{};
-  Grid SavedBoard{};  // snapshot of the last start click, restored by Reset
+  Grid SavedBoard{};        // snapshot of the last start click, restored by Reset
   std::int32_t Extent = 0;  // always Cols + 1 once the start-up has run
 
   bool Playing = false;        // play mode (true) or edit mode (false)

@@ -17,8 +17,8 @@ int Edge(std::int64_t twiceIndexPlusOrMinusOne, int size, std::int32_t cells) {
 
 }  // namespace
 
-std::optional<Box> CellBox(std::int32_t x, std::int32_t y, int width, int height,
-                           std::int32_t cols, std::int32_t rows) {
+std::optional<Box> CellBox(std::int32_t x, std::int32_t y, int width, int height, std::int32_t cols,
+                           std::int32_t rows) {
   if (cols < 1 || rows < 1) return std::nullopt;
   const std::int64_t x2 = std::int64_t{2} * x, y2 = std::int64_t{2} * y;
   return Box{Edge(x2 - 1, width, cols), Edge(y2 - 1, height, rows), Edge(x2 + 1, width, cols),

@@ -21,8 +21,8 @@ std::optional<int> GridLinePixel(std::int32_t index, int size, std::int32_t cell
 // The circle box of one intersection, one cell across and centred on it. Every edge is
 // computed as ((2i -+ 1) * size) / (2 * cells), multiplying before dividing and truncating
 // toward zero; pre-computing a cell width gives different pixels. Nullopt for sizes below 1.
-std::optional<Box> CellBox(std::int32_t x, std::int32_t y, int width, int height,
-                           std::int32_t cols, std::int32_t rows);
+std::optional<Box> CellBox(std::int32_t x, std::int32_t y, int width, int height, std::int32_t cols,
+                           std::int32_t rows);
 
 // Pixel to grid index: the first k with 2 * n * c <= (2k + 1) * size, so a click exactly
 // halfway goes to the lower index. The strip past the last half cell (next to the right or

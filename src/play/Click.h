@@ -21,7 +21,7 @@ enum class MoveAxis { Column, Row };
 
 struct ClickAction {
   ClickKind kind = ClickKind::Rejected;
-  Coord at;                        // the intersection the pixel maps to
+  Coord at;                          // the intersection the pixel maps to
   MoveAxis axis = MoveAxis::Column;  // for a move only
 };
 

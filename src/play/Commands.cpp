@@ -33,7 +33,9 @@ void ClearBoard(BoardState& state, Picture& picture) {
   state.Playing = false;
 }
 
-void StartGame(BoardState& state) { state.EnterPlayWaitingForStart(); }
+void StartGame(BoardState& state) {
+  state.EnterPlayWaitingForStart();
+}
 
 void ResetBoard(BoardState& state, Picture& picture) {
   CopySquare(state.SavedBoard, state.Board, state.Extent);

@@ -1,6 +1,6 @@
-#include "board/Drawing.h"
-
 #include <gtest/gtest.h>
+
+#include "board/Drawing.h"
 
 namespace pebblewalk {
 namespace {
@@ -43,8 +43,8 @@ TEST_F(DrawingTest, ColoursLeftBehindByEachOperation) {
       {"plain redraw keeps the pen",
        [](Picture& p, const BoardState& s) { RedrawBoard(p, s, RedrawForm::Plain); }, clBlue,
        clWhite},
-      {"stone keeps both", [](Picture& p, const BoardState& s) { DrawStoneAt(p, s, 3, 3); },
-       clBlue, clWhite},
+      {"stone keeps both", [](Picture& p, const BoardState& s) { DrawStoneAt(p, s, 3, 3); }, clBlue,
+       clWhite},
       {"hint marker", [](Picture& p, const BoardState& s) { DrawHintMarker(p, s, 2, 2); }, clBlue,
        clYellow},
       {"grid only keeps the pen",

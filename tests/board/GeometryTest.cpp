@@ -1,8 +1,8 @@
-#include "board/Geometry.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "board/Geometry.h"
 
 namespace pebblewalk {
 namespace {
@@ -49,11 +49,21 @@ TEST(Geometry, PointToIndex) {
     int c, size, n, expected;
   };
   const Case cases[] = {
-      {0, 500, 10, 0},     {25, 500, 10, 0},   {26, 500, 10, 1},   {75, 500, 10, 1},
-      {76, 500, 10, 2},    {475, 500, 10, 9},
+      {0, 500, 10, 0},
+      {25, 500, 10, 0},
+      {26, 500, 10, 1},
+      {75, 500, 10, 1},
+      {76, 500, 10, 2},
+      {475, 500, 10, 9},
       // Past the last half cell: the nearest valid index, never the opposite border.
-      {476, 500, 10, 9},   {499, 500, 10, 9},  {250, 500, 1, 0},   {499, 500, 1, 0},
-      {-5, 500, 10, 0},    {100, 500, 0, 0},   {100, 500, -3, 0},  {2000000000, 500, 29, 28},
+      {476, 500, 10, 9},
+      {499, 500, 10, 9},
+      {250, 500, 1, 0},
+      {499, 500, 1, 0},
+      {-5, 500, 10, 0},
+      {100, 500, 0, 0},
+      {100, 500, -3, 0},
+      {2000000000, 500, 29, 28},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "c=" << c.c << " n=" << c.n);

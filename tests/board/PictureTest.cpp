@@ -1,6 +1,6 @@
-#include "board/Picture.h"
-
 #include <gtest/gtest.h>
+
+#include "board/Picture.h"
 
 namespace pebblewalk {
 namespace {
