@@ -1,0 +1,65 @@
+# Install rules and the Debian package.
+#
+# Included at the end of the top-level CMakeLists.txt, after every executable target is
+# defined, so the if(TARGET ...) guards see the real targets. Every destination is relative
+# to the install prefix, so `cmake --install <build> --prefix ~/.local` works as well as the
+# /usr prefix the Debian package uses.
+
+include(GNUInstallDirs)
+
+set(PEBBLEWALK_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
+# Debian keeps a package's copyright file under the package's own (lower-case) name,
+# which differs from the CMake project name, so CMAKE_INSTALL_DOCDIR does not fit here.
+set(PEBBLEWALK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pebblewalk)
+set(PEBBLEWALK_ICON_SIZES 32 64 128 256)
+
+if(TARGET Pebblewalk)
+  install(TARGETS Pebblewalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PEBBLEWALK_DATA_DIR}/pebblewalk.desktop
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  foreach(size IN LISTS PEBBLEWALK_ICON_SIZES)
+    install(FILES ${PEBBLEWALK_DATA_DIR}/icons/hicolor/${size}x${size}/apps/pebblewalk.png
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  install(FILES ${PEBBLEWALK_DATA_DIR}/man/Pebblewalk.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endif()
+
+if(TARGET pebblewalk-cli)
+  install(TARGETS pebblewalk-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PEBBLEWALK_DATA_DIR}/man/pebblewalk-cli.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+install(FILES ${PEBBLEWALK_DATA_DIR}/copyright DESTINATION ${PEBBLEWALK_DOC_DIR})
+
+# Debian package: `cpack -G DEB` in the build directory.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pebblewalk)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Pebblewalk developers")
+set(CPACK_PACKAGE_CONTACT "The Pebblewalk developers <pebblewalk@localhost>"
+    CACHE STRING "Maintainer field of the Debian package: Name <address>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "grid puzzle: walk the lines and pick up every stone")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # pebblewalk_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps works out the run-time dependencies (Qt, the C++ library) from the
+# binaries themselves, so they follow whatever the build linked against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The summary above becomes the first line; CPack indents these lines for the control file.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Pebblewalk is a single-window puzzle game. Stones sit on the crossings of a
+square grid; pick a starting point, then walk along rows and columns from stone
+to stone, going straight on or turning a right angle but never back, and pick
+up every stone on the way. The window is also a board editor with hints, twenty
+built-in boards and plain-text puzzle files.
+.
+pebblewalk-cli checks, solves and generates puzzle files from the command line.")
+
+include(CPack)

@@ -1,0 +1,162 @@
+#!/bin/sh
+# Installs the build into a throw-away home-style prefix and builds the Debian package,
+# then checks what landed where.
+#
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI
+#   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist.
+# Exits 77 (reported by CTest as skipped) when a packaging tool is missing.
+set -u
+
+cmake=$1
+cpack=$2
+build=$3
+version=$4
+with_app=$5
+with_cli=$6
+
+for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool not found (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/pebblewalk-install.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT INT TERM
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# The files an install must produce, relative to the prefix.
+expected_files() {
+  echo share/doc/pebblewalk/copyright
+  if [ "$with_app" = 1 ]; then
+    echo bin/Pebblewalk
+    echo share/applications/pebblewalk.desktop
+    for size in 32 64 128 256; do
+      echo "share/icons/hicolor/${size}x${size}/apps/pebblewalk.png"
+    done
+    echo share/man/man6/Pebblewalk.6
+  fi
+  if [ "$with_cli" = 1 ]; then
+    echo bin/pebblewalk-cli
+    echo share/man/man1/pebblewalk-cli.1
+  fi
+}
+
+# Width and height of a PNG, read from its IHDR chunk, as "W H".
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+
+# --- cmake --install into a per-user prefix, staged under DESTDIR -----------------------
+# Staging lets us see whether anything would be written outside the prefix.
+prefix=/home/player/.local
+stage=$work/stage
+if ! DESTDIR=$stage "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
+  cat "$work/install.log"
+  fail "cmake --install failed"
+  exit 1
+fi
+root=$stage$prefix
+
+for f in $(expected_files); do
+  [ -f "$root/$f" ] || fail "not installed: $prefix/$f"
+done
+for exe in Pebblewalk pebblewalk-cli; do
+  if [ -f "$root/bin/$exe" ] && [ ! -x "$root/bin/$exe" ]; then
+    fail "$prefix/bin/$exe is not executable"
+  fi
+done
+
+(cd "$stage" && find . ! -type d | sed 's|^\./|/|') | while read -r path; do
+  case $path in
+    "$prefix"/*) ;;
+    *) echo "FAIL: installed outside the prefix: $path" ;;
+  esac
+done | tee "$work/outside"
+[ -s "$work/outside" ] && failures=$((failures + 1))
+
+if [ "$with_app" = 1 ]; then
+  desktop=$root/share/applications/pebblewalk.desktop
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+  # The entry must start the binary we install and show the icon we install.
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+  [ -x "$root/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+  for size in 32 64 128 256; do
+    icon=$root/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
+    if [ -f "$icon" ]; then
+      [ "$(png_size "$icon")" = "$size $size" ] ||
+        fail "$icon is $(png_size "$icon"), not ${size}x${size}"
+    else
+      fail "Icon=$icon_name has no ${size}x${size} PNG"
+    fi
+  done
+fi
+
+grep -q "2026 The Pebblewalk developers" "$root/share/doc/pebblewalk/copyright" || fail "copyright file lacks the copyright line"
+
+# Man pages must format without groff warnings (a bad macro shows up here).
+if command -v groff >/dev/null 2>&1; then
+  for page in "$root"/share/man/man*/*; do
+    [ -f "$page" ] || continue
+    warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
+  done
+fi
+
+# --- the Debian package ------------------------------------------------------------------
+packages=$work/packages
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$packages" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  fail "cpack -G DEB failed"
+  exit 1
+fi
+set -- "$packages"/pebblewalk_*.deb
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  ls -l "$packages"
+  fail "expected exactly one pebblewalk_*.deb"
+  exit 1
+fi
+deb=$1
+case $(basename "$deb") in
+  pebblewalk_"$version"_*.deb) ;;
+  *) fail "package file $(basename "$deb") does not carry version $version" ;;
+esac
+
+dpkg-deb -I "$deb" >"$work/info" || fail "dpkg-deb -I cannot read the package"
+field() { sed -n "s/^ $1: //p" "$work/info"; }
+[ "$(field Package)" = pebblewalk ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+if [ "$with_app" = 1 ] || [ "$with_cli" = 1 ]; then
+  # Computed by dpkg-shlibdeps from the binaries: every C++ program needs libc6 and libstdc++6.
+  depends=$(field Depends)
+  case $depends in *libc6*) ;; *) fail "Depends lacks libc6: '$depends'" ;; esac
+  case $depends in *libstdc++6*) ;; *) fail "Depends lacks libstdc++6: '$depends'" ;; esac
+  if [ "$with_app" = 1 ]; then
+    case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks libqt6widgets6: '$depends'" ;; esac
+  fi
+fi
+
+# The name is the last field, or the one before "-> target" for a symbolic link.
+dpkg-deb -c "$deb" | awk '{ n = NF; if ($(NF - 1) == "->") n = NF - 2; print $n }' | sed 's|^\./||' >"$work/contents" ||
+  fail "dpkg-deb -c cannot list the package"
+for f in $(expected_files); do
+  grep -qx "usr/$f" "$work/contents" || fail "package lacks /usr/$f"
+done
+if grep -v '^usr/' "$work/contents" | grep -q .; then
+  fail "package has files outside /usr: $(grep -v '^usr/' "$work/contents" | tr '\n' ' ')"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "install and package checks passed ($(basename "$deb"))"
