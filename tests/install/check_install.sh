@@ -22,7 +22,20 @@ for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pebblewalk-install.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
+# cmake --install and cpack both rewrite the build's install_manifest.txt; put back the one
+# a developer's own install left there, so this test does not make it list our temp files.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+cleanup() {
+  if [ -f "$work/manifest.saved" ]; then
+    cp -p "$work/manifest.saved" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 failures=0
 fail() {
