@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/BoardState.h"
+
+namespace pebblewalk {
+
+// A position inside the 29 x 29 index range has at most 28 + 28 candidates and any position at
+// most 29 + 30; the list never needs more room than this.
+inline constexpr int MaxCandidates = 60;
+
+using CandidateList = std::array<Coord, MaxCandidates>;
+
+// The legal destinations from (x, y) after arriving from (px, py), in the search's list order:
+// straight on before the turn, each part in ascending index order. px == -1 means there was no
+// previous move; py is not looked at for that test. Returns how many were written.
+int CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
+                 CandidateList& moves, const Grid& board, std::int32_t cols, std::int32_t rows);
+
+// Empties every cell from (x, y) to (cx, cy), both ends included: along the column when
+// cx == x, else along the row.
+void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);
+
+// True when no cell of the whole 30 x 30 array holds a stone.
+bool IsCleared(const Grid& grid);
+
+}  // namespace pebblewalk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "solver/Stones.h"
+
+namespace pebblewalk {
+
+// Cheap necessary conditions for clearing `stones` from (x, y) when the next move runs along
+// `next`. False means no sequence of moves can clear the board; true decides nothing.
+//
+// Precondition: (x, y) lies on the 30 x 30 array, holds no stone, and every stone lies inside
+// the index range (so every position the game can still reach holds a stone now).
+//
+// Think of the board as a bipartite graph: one vertex per column, one per row, and one edge per
+// stone joining its column and its row. The stones landed on, in order, share alternately a
+// column and a row (the search only ever turns), so they form a trail of this graph that starts
+// at the vertex of the next move's line. Stones passed over lie on the line of some move.
+//
+// Connected: every stone is on the line of some move, and every such line is reached from the
+// first one through landed stones, so all stones lie in one component with the first line.
+//
+// Parity: a stone that has neither a stone nor the current position on both sides of it in its
+// column, nor in its row, can never be passed over, so it must be landed on. Call these the
+// fixed stones; the others may or may not be landed on. Within one component of the graph of
+// the others, landing on some of them changes the number of odd-degree vertices by an even
+// amount, so a component holding an odd number of vertices of odd fixed-stone degree keeps an
+// odd vertex of the trail. A trail from a given start has no odd vertex, or two of which the
+// start is one: at most two such components, and then the start in one of them.
+//
+// Last stone: a fixed stone away from the current lines that is alone in its row (or column)
+// can only be landed on along its column (row), after which no move is left: it must be the
+// last stone landed on, and only one stone can be that.
+bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+
+}  // namespace pebblewalk

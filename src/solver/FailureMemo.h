@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "solver/Stones.h"
+
+namespace pebblewalk {
+
+// The part of a search state that decides its outcome besides the stones: the axis of the next
+// move, its line, and which gap between the stones of that line the position sits in (the
+// position itself is empty, so a move to any stone of the line clears the same cells from any
+// point of one gap).
+struct StateTag {
+  Axis axis = Axis::Column;
+  std::uint8_t line = 0;
+  std::uint8_t gap = 0;
+};
+
+// States proven to fail. A state that fails fails whatever sequence of moves reached it, so a
+// hit never changes which candidate is first to succeed; it only skips work. Hashed by the
+// stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
+// full the entry whose proof cost the fewest positions gives way.
+class FailureMemo {
+ public:
+  explicit FailureMemo(std::size_t maxBytes);
+
+  bool Failed(const Stones& stones, StateTag tag) const;
+  void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
+
+  std::size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
+  std::size_t Stored() const { return stored_; }
+
+ private:
+  struct Entry {
+    std::array<LineMask, MaxGrid> column;
+    std::uint32_t tag;  // 0: unused
+    std::uint32_t cost;
+  };
+  static constexpr int Ways = 4;
+  struct Bucket {
+    Entry entries[Ways];
+  };
+  struct Free {
+    void operator()(Bucket* b) const;
+  };
+
+  static std::uint32_t Pack(StateTag tag);
+  const Bucket* Find(const Stones& stones, std::uint32_t packed) const;
+
+  std::unique_ptr<Bucket[], Free> buckets_;
+  std::size_t bucketCount_ = 0;
+  std::size_t stored_ = 0;
+};
+
+}  // namespace pebblewalk

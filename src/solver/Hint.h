@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/BoardState.h"
+#include "board/Dialogs.h"
+#include "board/Picture.h"
+#include "solver/Candidates.h"
+#include "solver/HintDriver.h"
+#include "solver/ReferenceSearch.h"
+#include "solver/SearchControl.h"
+
+namespace pebblewalk {
+
+// What the Hint button shows for this state: while waiting for the start, the first stone (column
+// by column) from which the board can be cleared; during a game, the first candidate move from
+// which it can. The answer is the literal search's answer, found by the fast search. In edit mode
+// (Playing false) the hint does nothing and the result is Stopped. The state is only read.
+HintResult FindHint(const BoardState& state, const SearchControl& control = {});
+HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats);
+
+// The same answer through the literal search (for tests and the benchmark).
+HintResult FindHintReference(const BoardState& state, const SearchControl& control = {});
+HintResult FindHintReference(const BoardState& state, const SearchControl& control,
+                             HintStats* stats);
+
+// Mark: the yellow marker on the stone. Unsolvable: "Unsolvable!!". Stopped: nothing at all.
+void ShowHint(Picture& picture, const BoardState& state, const HintResult& result,
+              Dialogs& dialogs);
+
+}  // namespace pebblewalk

@@ -1,0 +1,121 @@
+#include "solver/ReducedSearch.h"
+
+#include <algorithm>
+#include <bit>
+#include <span>
+
+#include "solver/Cuts.h"
+
+namespace pebblewalk {
+
+StateTag TagOf(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
+  const std::int32_t along = next == Axis::Column ? y : x;
+  const LineMask before = (LineMask{1} << along) - 1;
+  const int gap = std::popcount(stones.Line(next, x, y) & before);
+  return {next, static_cast<std::uint8_t>(next == Axis::Column ? x : y),
+          static_cast<std::uint8_t>(gap)};
+}
+
+namespace {
+
+// Where a move to index `t` along the line of `next` through (x, y) lands.
+void Target(Axis next, std::int32_t x, std::int32_t y, int t, std::int32_t& tx, std::int32_t& ty) {
+  tx = next == Axis::Column ? x : t;
+  ty = next == Axis::Column ? t : y;
+}
+
+}  // namespace
+
+ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
+  const Stones& s = f.stones;
+  if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Dead;
+  const LineMask line = s.Line(f.next, f.x, f.y);
+  if (line == 0) return Entered::Dead;
+  const std::int32_t along = f.next == Axis::Column ? f.y : f.x;
+  // A move that picks up every remaining stone ends the game at once.
+  const LineMask below = line & ((LineMask{1} << along) - 1);
+  const LineMask above = line & ~below;
+  if (std::popcount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
+  if (!CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
+
+  f.count = 0;
+  f.taken = 0;
+  for (LineMask m = line; m != 0; m &= m - 1)
+    f.targets[f.count++] = static_cast<std::int8_t>(std::countr_zero(m));
+  auto* first = f.targets.begin();
+  auto* last = first + f.count;
+  if (order == 1) {
+    // Fewest onward moves first: a stone with few partners on its crossing line is the one most
+    // likely to be stranded later.
+    std::array<int, MaxGrid> onward{};
+    for (int t : std::span(first, last)) {
+      std::int32_t tx = 0;
+      std::int32_t ty = 0;
+      Target(f.next, f.x, f.y, t, tx, ty);
+      onward[static_cast<std::size_t>(t)] = std::popcount(s.Line(Other(f.next), tx, ty));
+    }
+    std::stable_sort(first, last, [&](std::int8_t a, std::int8_t b) {
+      return onward[static_cast<std::size_t>(a)] < onward[static_cast<std::size_t>(b)];
+    });
+  } else if (order == 2) {
+    std::reverse(first, last);
+  }
+  return Entered::Open;
+}
+
+Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order) {
+  const std::uint64_t limit = progress_.Nodes() + budget;
+  stack_.clear();
+  stack_.reserve(static_cast<std::size_t>(q.stones.count) + 1);
+  Frame& root = stack_.emplace_back();
+  root.stones = q.stones;
+  root.x = q.x;
+  root.y = q.y;
+  root.next = q.next;
+  root.startNodes = progress_.Nodes();
+  if (!progress_.Tick()) return Attempt::Stopped;
+  switch (Enter(root, order)) {
+    case Entered::Found:
+      return Attempt::Found;
+    case Entered::Dead:
+      return Attempt::None;
+    case Entered::Open:
+      break;
+  }
+  while (!stack_.empty()) {
+    Frame& top = stack_.back();
+    if (top.taken == top.count) {
+      memo_.Store(top.stones, TagOf(top.stones, top.x, top.y, top.next),
+                  progress_.Nodes() - top.startNodes);
+      stack_.pop_back();
+      continue;
+    }
+    if (progress_.Nodes() >= limit) return Attempt::OutOfBudget;
+    if (!progress_.Tick()) return Attempt::Stopped;
+    const int t = top.targets[top.taken++];
+    std::int32_t tx = 0;
+    std::int32_t ty = 0;
+    Target(top.next, top.x, top.y, t, tx, ty);
+    Frame& child = stack_.emplace_back();  // reserved: the chain is at most one frame per stone
+    const Frame& parent = stack_[stack_.size() - 2];
+    child.stones = parent.stones;
+    child.stones.ClearPath(parent.next, parent.x, parent.y, tx, ty);
+    child.x = static_cast<std::int8_t>(tx);
+    child.y = static_cast<std::int8_t>(ty);
+    child.next = Other(parent.next);
+    child.startNodes = progress_.Nodes();
+    peakDepth_ = std::max(peakDepth_, stack_.size());
+    switch (Enter(child, order)) {
+      case Entered::Found:
+        return Attempt::Found;
+      case Entered::Dead:
+        stack_.pop_back();
+        break;
+      case Entered::Open:
+        break;
+    }
+  }
+  return Attempt::None;
+}
+
+}  // namespace pebblewalk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "solver/FailureMemo.h"
+#include "solver/Progress.h"
+#include "solver/Stones.h"
+
+namespace pebblewalk {
+
+// The fast search asks one kind of question: can `stones` be cleared from (x, y) by moves that
+// turn at every stone, the first of them along `next`?
+//
+// Why turning suffices: two moves in a row in the same direction clear exactly the cells that
+// one move from the first start to the second end clears, and arrive at the same place facing
+// the same way. Merging every run of straight-on moves turns any clearing game into one that
+// turns at each stone, and every game that turns at each stone is a legal game. So the state is
+// just the stones, the position and the axis of the next move, and from a turn every stone of
+// the new line, however far, is a candidate.
+//
+// Preconditions (established by the hint driver): (x, y) inside the index range and empty, all
+// stones inside the index range, at least one stone.
+struct Question {
+  Stones stones;
+  std::int8_t x = 0;
+  std::int8_t y = 0;
+  Axis next = Axis::Column;
+};
+
+// How an attempt ended. OutOfBudget and Stopped settle nothing.
+enum class Attempt { Found, None, OutOfBudget, Stopped };
+
+// Move orders that the driver cycles through between attempts; depth-first search has a heavy
+// tail, and a second order often finds at once what the first misses.
+inline constexpr int MoveOrders = 3;
+
+class ReducedSearch {
+ public:
+  ReducedSearch(FailureMemo& memo, Progress& progress) : memo_(memo), progress_(progress) {}
+
+  // Searches at most `budget` positions with move order `order` (0 .. MoveOrders-1).
+  Attempt Run(const Question& question, std::uint64_t budget, int order);
+
+  std::size_t PeakDepth() const { return peakDepth_; }
+
+ private:
+  struct Frame {
+    Stones stones;
+    std::uint64_t startNodes = 0;
+    std::int8_t x = 0;
+    std::int8_t y = 0;
+    Axis next = Axis::Column;
+    std::uint8_t count = 0;
+    std::uint8_t taken = 0;
+    std::array<std::int8_t, MaxGrid> targets{};  // index along the line of each candidate
+  };
+  enum class Entered { Found, Dead, Open };
+
+  Entered Enter(Frame& frame, int order);
+
+  FailureMemo& memo_;
+  Progress& progress_;
+  std::vector<Frame> stack_;
+  std::size_t peakDepth_ = 0;
+};
+
+// The memo key's position part: which gap of the line the position sits in.
+StateTag TagOf(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+
+}  // namespace pebblewalk

@@ -1,0 +1,90 @@
+#include "solver/ReferenceSearch.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "solver/Candidates.h"
+#include "solver/Progress.h"
+
+namespace pebblewalk {
+
+namespace {
+
+// One level of the search: its input grid (the parent's working copy after the move here), the
+// position, and the candidates still to try.
+struct Level {
+  Grid grid;
+  CandidateList moves;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  int count = 0;
+  int next = 0;
+};
+
+std::size_t StoneCount(const Grid& grid) {
+  return static_cast<std::size_t>(
+      std::count_if(grid.begin(), grid.end(), [](std::uint8_t c) { return c != 0; }));
+}
+
+SearchResult Run(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
+                 const Grid& board, std::int32_t cols, std::int32_t rows,
+                 const SearchControl& control, std::uint64_t& nodes) {
+  Progress progress(control, nodes);
+  // Every move picks up at least one stone, so the chain is never deeper than the stone count.
+  std::vector<Level> levels;
+  levels.reserve(StoneCount(board) + 1);
+  levels.emplace_back();
+  levels.back().grid = board;
+  levels.back().x = x;
+  levels.back().y = y;
+  levels.back().count = CollectMoves(px, py, x, y, levels.back().moves, board, cols, rows);
+
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.count) {
+      levels.pop_back();
+      continue;
+    }
+    const Coord to = level.moves[static_cast<std::size_t>(level.next++)];
+    if (!progress.Tick()) return SearchResult::Stopped;
+    Grid work = level.grid;
+    ClearPath(work, level.x, level.y, to.x, to.y);
+    if (IsCleared(work)) return SearchResult::Found;
+    const std::int32_t fromX = level.x;
+    const std::int32_t fromY = level.y;
+    Level& child = levels.emplace_back();  // `level` may move; it is not used after this
+    child.grid = work;
+    child.x = to.x;
+    child.y = to.y;
+    child.count = CollectMoves(fromX, fromY, to.x, to.y, child.moves, child.grid, cols, rows);
+  }
+  return SearchResult::None;
+}
+
+}  // namespace
+
+SearchResult ReferenceSearchMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
+                                  const Grid& board, std::int32_t cols, std::int32_t rows,
+                                  const SearchControl& control, std::uint64_t& nodes) {
+  return Run(px, py, x, y, board, cols, rows, control, nodes);
+}
+
+SearchResult ReferenceSolvableFrom(const Grid& board, std::int32_t cols, std::int32_t rows,
+                                   std::int32_t x, std::int32_t y, const SearchControl& control,
+                                   std::uint64_t& nodes) {
+  return Run(-1, -1, x, y, board, cols, rows, control, nodes);
+}
+
+bool SearchMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
+                 const Grid& board, std::int32_t cols, std::int32_t rows) {
+  std::uint64_t nodes = 0;
+  return Run(px, py, x, y, board, cols, rows, {}, nodes) == SearchResult::Found;
+}
+
+bool SolvableFrom(const Grid& board, std::int32_t cols, std::int32_t rows, std::int32_t x,
+                  std::int32_t y) {
+  std::uint64_t nodes = 0;
+  return Run(-1, -1, x, y, board, cols, rows, {}, nodes) == SearchResult::Found;
+}
+
+}  // namespace pebblewalk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace pebblewalk {
+
+// What a caller on another thread shares with a running search.
+struct SearchControl {
+  // Set to true to stop the search; polled often enough to stop within a few milliseconds.
+  const std::atomic<bool>* cancel = nullptr;
+  // Positions searched so far, for a progress display; updated every few thousand positions.
+  std::atomic<std::uint64_t>* nodes = nullptr;
+  // Upper bound of the failure memo of the fast search.
+  std::size_t memoBytes = std::size_t{128} << 20;
+  // Stop after this many positions (0: no limit). Lets a benchmark cut the literal search off.
+  std::uint64_t nodeLimit = 0;
+};
+
+// The outcome of one search: a clearing sequence exists, none exists, or the search was stopped
+// (cancelled or out of positions) before it knew.
+enum class SearchResult { Found, None, Stopped };
+
+}  // namespace pebblewalk
