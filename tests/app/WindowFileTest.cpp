@@ -1,0 +1,88 @@
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "WindowFixture.h"
+
+namespace pebblewalk::app {
+
+class WindowFileTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void saveThenOpenAtAnotherSize();
+  void openErrorsAndCancel_data();
+  void openErrorsAndCancel();
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WindowFileTest::saveThenOpenAtAnotherSize() {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath(QStringLiteral("start.txt")).toStdString();
+  Window window;
+  TForm1& f = *window.form;
+  window.log.saveAnswers.push_back(path);
+  window.Click(f.Button5);
+  QCOMPARE(ReadAll(path),
+           std::string("10\r\n8\r\n1 2\r\n2 1\r\n2 2\r\n2 3\r\n2 4\r\n3 3\r\n4 3\r\n4 4\r\n"));
+  window.TypeSize(QStringLiteral("20"));
+  window.Click(f.Button3);
+  window.Click(f.Button1);
+  window.log.openAnswers.push_back(path);
+  window.Click(f.Button6);
+  QCOMPARE(f.Edit1->text(), QStringLiteral("10"));
+  QCOMPARE(f.State().Cols, 10);
+  QVERIFY(f.State().Playing && f.State().AwaitingStart);
+  QCOMPARE(window.Pixel(90, 40), clWhite);  // stone (2, 1) drawn again
+  QCOMPARE(window.Pixel(75, 53), clBlack);
+  QVERIFY(window.log.messages.empty());
+}
+
+void WindowFileTest::openErrorsAndCancel_data() {
+  QTest::addColumn<bool>("cancel");
+  QTest::addColumn<bool>("editMode");
+  QTest::newRow("missing file") << false << false;
+  QTest::newRow("cancel in edit mode") << true << true;
+  QTest::newRow("cancel mid-game") << true << false;
+}
+
+void WindowFileTest::openErrorsAndCancel() {
+  QFETCH(bool, cancel);
+  QFETCH(bool, editMode);
+  Window window;
+  TForm1& f = *window.form;
+  if (editMode) {
+    window.Click(f.Button1);
+    window.PressAt(5, 5);
+  } else {
+    window.PressAt(1, 2);
+    window.PressAt(2, 2);
+  }
+  const BoardState before = f.State();
+  const std::vector<Colour> pixels = f.Canvas().Pixels();
+  const std::string missing = "/nonexistent-folder/no such puzzle.txt";
+  window.log.openAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(missing));
+  window.Click(f.Button6);
+  QVERIFY(f.State().Board == before.Board);
+  if (!cancel) {
+    QCOMPARE(window.log.messages, std::vector<std::string>{missing + "can not open."});
+    QVERIFY(f.Canvas().Pixels() == pixels);
+    QCOMPARE(f.State().Playing, before.Playing);
+    QCOMPARE(f.State().AwaitingStart, before.AwaitingStart);
+    return;
+  }
+  QVERIFY(window.log.messages.empty());
+  QVERIFY(f.State().Playing && f.State().AwaitingStart);
+  QCOMPARE(window.Pixel(255, 255), clWhite);  // markers gone: the board was redrawn
+}
+
+}  // namespace pebblewalk::app
+
+QTEST_MAIN(pebblewalk::app::WindowFileTest)
+#include "WindowFileTest.moc"
