@@ -62,4 +62,7 @@ built-in boards and plain-text puzzle files.
 .
 pebblewalk-cli checks, solves and generates puzzle files from the command line.")
 
+# `cpack --config CPackSourceConfig.cmake` should pack the sources, not build trees or Git.
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "^${PROJECT_SOURCE_DIR}/build/" "/__pycache__/")
+
 include(CPack)
