@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 
 namespace pebblewalk {
 
-void FailureMemo::Free::operator()(Bucket* b) const {
-  std::free(b);
-}
+namespace {
+constexpr std::size_t FirstBuckets = 256;  // 64 KiB
+}  // namespace
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {
-  const std::size_t fit = maxBytes / sizeof(Bucket);
+  // While the table grows the old quarter-size table still exists: keep both within the bound.
+  const std::size_t fit = maxBytes / sizeof(Bucket) * 4 / 5;
   if (fit == 0) return;
-  bucketCount_ = std::bit_floor(fit);
-  // Zeroed pages come from the system untouched, so a short search costs only the pages it uses.
-  buckets_.reset(static_cast<Bucket*>(std::calloc(bucketCount_, sizeof(Bucket))));
-  if (!buckets_) bucketCount_ = 0;
+  maxBuckets_ = std::bit_floor(fit);
+  buckets_.resize(std::min(maxBuckets_, FirstBuckets));
 }
 
 std::uint32_t FailureMemo::Pack(StateTag tag) {
@@ -24,31 +22,32 @@ std::uint32_t FailureMemo::Pack(StateTag tag) {
          (std::uint32_t{tag.gap} << 8);
 }
 
-namespace {
-std::uint64_t Slot(std::uint64_t hash, std::uint32_t packed) {
-  return (hash ^ (packed * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
-}
-}  // namespace
-
-const FailureMemo::Bucket* FailureMemo::Find(const Stones& stones, std::uint32_t packed) const {
-  return &buckets_[(Slot(stones.hash, packed) >> 20) & (bucketCount_ - 1)];
+std::size_t FailureMemo::Slot(std::uint64_t hash, std::uint32_t packed, std::size_t buckets) {
+  const std::uint64_t mixed = (hash ^ (packed * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
+  return static_cast<std::size_t>(mixed >> 24) & (buckets - 1);
 }
 
 bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
-  if (bucketCount_ == 0) return false;
+  if (buckets_.empty()) return false;
   const std::uint32_t packed = Pack(tag);
-  const Bucket* bucket = Find(stones, packed);
-  for (const Entry& e : bucket->entries)
-    if (e.tag == packed && e.column == stones.column) return true;
+  const Bucket& bucket = buckets_[Slot(stones.hash, packed, buckets_.size())];
+  for (const Entry& e : bucket.entries)
+    if (e.tag == packed && e.hash == stones.hash && e.column == stones.column) return true;
   return false;
 }
 
 void FailureMemo::Store(const Stones& stones, StateTag tag, std::uint64_t cost) {
-  if (bucketCount_ == 0) return;
-  const std::uint32_t packed = Pack(tag);
-  Bucket* bucket = const_cast<Bucket*>(Find(stones, packed));
-  Entry* victim = &bucket->entries[0];
-  for (Entry& e : bucket->entries) {
+  if (buckets_.empty()) return;
+  if (stored_ * 4 >= buckets_.size() * Ways * 3 && buckets_.size() < maxBuckets_) Grow();
+  Insert(stones.column, stones.hash, Pack(tag),
+         static_cast<std::uint32_t>(std::min<std::uint64_t>(cost, UINT32_MAX)));
+}
+
+void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash,
+                         std::uint32_t packed, std::uint32_t cost) {
+  Bucket& bucket = buckets_[Slot(hash, packed, buckets_.size())];
+  Entry* victim = &bucket.entries[0];
+  for (Entry& e : bucket.entries) {
     if (e.tag == 0) {
       victim = &e;
       break;
@@ -56,9 +55,16 @@ void FailureMemo::Store(const Stones& stones, StateTag tag, std::uint64_t cost) 
     if (e.cost < victim->cost) victim = &e;
   }
   if (victim->tag == 0) ++stored_;
-  victim->column = stones.column;
-  victim->tag = packed;
-  victim->cost = static_cast<std::uint32_t>(std::min<std::uint64_t>(cost, UINT32_MAX));
+  *victim = {column, packed, cost, hash};
+}
+
+void FailureMemo::Grow() {
+  std::vector<Bucket> old(std::min(maxBuckets_, buckets_.size() * 4));
+  old.swap(buckets_);
+  stored_ = 0;
+  for (const Bucket& bucket : old)
+    for (const Entry& e : bucket.entries)
+      if (e.tag != 0) Insert(e.column, e.hash, e.tag, e.cost);
 }
 
 }  // namespace pebblewalk

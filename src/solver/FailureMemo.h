@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "solver/Stones.h"
 
@@ -21,7 +21,8 @@ struct StateTag {
 // States proven to fail. A state that fails fails whatever sequence of moves reached it, so a
 // hit never changes which candidate is first to succeed; it only skips work. Hashed by the
 // stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
-// full the entry whose proof cost the fewest positions gives way.
+// full the entry whose proof cost the fewest positions gives way. The table starts small and
+// grows by rehashing while it fills, so a short search does not pay for a large table.
 class FailureMemo {
  public:
   explicit FailureMemo(std::size_t maxBytes);
@@ -29,7 +30,7 @@ class FailureMemo {
   bool Failed(const Stones& stones, StateTag tag) const;
   void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
 
-  std::size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
+  std::size_t Bytes() const { return buckets_.size() * sizeof(Bucket); }
   std::size_t Stored() const { return stored_; }
 
  private:
@@ -37,20 +38,21 @@ class FailureMemo {
     std::array<LineMask, MaxGrid> column;
     std::uint32_t tag;  // 0: unused
     std::uint32_t cost;
+    std::uint64_t hash;  // the stones' Zobrist key, kept for rehashing
   };
   static constexpr int Ways = 4;
   struct Bucket {
     Entry entries[Ways];
   };
-  struct Free {
-    void operator()(Bucket* b) const;
-  };
 
   static std::uint32_t Pack(StateTag tag);
-  const Bucket* Find(const Stones& stones, std::uint32_t packed) const;
+  static std::size_t Slot(std::uint64_t hash, std::uint32_t packed, std::size_t buckets);
+  void Grow();
+  void Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash, std::uint32_t packed,
+              std::uint32_t cost);
 
-  std::unique_ptr<Bucket[], Free> buckets_;
-  std::size_t bucketCount_ = 0;
+  std::vector<Bucket> buckets_;
+  std::size_t maxBuckets_ = 0;
   std::size_t stored_ = 0;
 };
 

@@ -1,0 +1,106 @@
+#include "BoardFamilies.h"
+
+#include <algorithm>
+#include <random>
+
+namespace pebblewalk::bench {
+
+namespace {
+
+const char* FamilyName(Family family) {
+  switch (family) {
+    case Family::Walk:
+      return "walk";
+    case Family::Scattered:
+      return "scattered";
+    case Family::Blocks:
+      return "blocks";
+  }
+  return "?";
+}
+
+int Count(const Grid& grid) {
+  return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](auto c) { return c != 0; }));
+}
+
+void LayWalk(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {
+  std::uniform_int_distribution<int> cell(1, size - 1);
+  Grid passed{};  // cells some move of the walk runs over
+  Coord at{cell(rng), cell(rng)};
+  SetCell(grid, at.x, at.y, true);
+  SetCell(passed, at.x, at.y, true);
+  bool alongColumn = rng() % 2 == 0;
+  for (int placed = 1, stuck = 0; placed < stones && stuck < 50;) {
+    Coord to = at;
+    (alongColumn ? to.y : to.x) = cell(rng);
+    if (to == at || HasStone(passed, to.x, to.y)) {
+      ++stuck;
+      continue;
+    }
+    stuck = 0;
+    for (int i = std::min(at.x, to.x); i <= std::max(at.x, to.x); ++i)
+      for (int j = std::min(at.y, to.y); j <= std::max(at.y, to.y); ++j)
+        SetCell(passed, i, j, true);
+    SetCell(grid, to.x, to.y, true);
+    ++placed;
+    at = to;
+    alongColumn = !alongColumn;
+  }
+}
+
+void LayScattered(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {
+  std::uniform_int_distribution<int> cell(1, size - 1);
+  while (Count(grid) < stones) SetCell(grid, cell(rng), cell(rng), true);
+}
+
+void LayBlocks(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {
+  std::uniform_int_distribution<int> cell(1, size - 1);
+  std::uniform_int_distribution<int> side(2, std::max(2, (size - 1) / 3));
+  while (Count(grid) < stones) {
+    const int x0 = cell(rng);
+    const int y0 = cell(rng);
+    const int w = side(rng);
+    const int h = side(rng);
+    for (int x = x0; x < std::min(x0 + w, size); ++x)
+      for (int y = y0; y < std::min(y0 + h, size); ++y)
+        if (Count(grid) < stones) SetCell(grid, x, y, true);
+  }
+}
+
+}  // namespace
+
+GeneratedBoard Generate(Family family, std::int32_t size, int stones, std::uint32_t seed) {
+  std::mt19937 rng(seed * 7919U + static_cast<std::uint32_t>(size) * 131U +
+                   static_cast<std::uint32_t>(stones));
+  GeneratedBoard board;
+  board.state.SetSize(size);
+  switch (family) {
+    case Family::Walk:
+      LayWalk(board.state.Board, size, stones, rng);
+      break;
+    case Family::Scattered:
+      LayScattered(board.state.Board, size, stones, rng);
+      break;
+    case Family::Blocks:
+      LayBlocks(board.state.Board, size, stones, rng);
+      break;
+  }
+  board.state.EnterPlayWaitingForStart();
+  board.stones = Count(board.state.Board);
+  board.name = std::string(FamilyName(family)) + "/size" + std::to_string(size) + "/stones" +
+               std::to_string(board.stones) + "/seed" + std::to_string(seed);
+  return board;
+}
+
+std::vector<GeneratedBoard> GeneratedFamilies() {
+  std::vector<GeneratedBoard> boards;
+  for (const Family family : {Family::Walk, Family::Scattered, Family::Blocks})
+    for (const std::int32_t size : {10, 15, 20, 29})
+      for (const int stones : {10, 20, 40, 80, 150, 300}) {
+        if (stones > (size - 1) * (size - 1) * 3 / 4) continue;
+        boards.push_back(Generate(family, size, stones, 1));
+      }
+  return boards;
+}
+
+}  // namespace pebblewalk::bench

@@ -1,0 +1,262 @@
+// The literal search against the fast one: the built-in boards and generated families, with
+// time, positions visited and peak memory. Prints a node-count signature of the fast search
+// over the built-in boards first, and a summary of the targets at the end.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BoardFamilies.h"
+#include "BuiltInLayouts.h"
+#include "PeakMemory.h"
+#include "solver/Hint.h"
+
+namespace pebblewalk::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The literal search is exponential; it is cut off after this many positions (several
+// seconds on this machine) so the benchmark finishes.
+constexpr std::uint64_t ReferenceNodeLimit = 20'000'000;
+
+struct Measured {
+  double seconds = 0;
+  std::uint64_t nodes = 0;
+  std::int64_t peakBytes = 0;
+  HintResult result;
+};
+
+Measured Measure(const BoardState& state, bool fast, const SearchControl& control = {}) {
+  Measured m;
+  HintStats stats;
+  const std::int64_t before = ResidentBytes();
+  ResetPeak();
+  const auto start = Clock::now();
+  m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
+  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
+  m.nodes = stats.nodes;
+  return m;
+}
+
+std::string Show(const HintResult& r) {
+  switch (r.outcome) {
+    case HintOutcome::Mark:
+      return "(" + std::to_string(r.at.x) + "," + std::to_string(r.at.y) + ")";
+    case HintOutcome::Unsolvable:
+      return "Unsolvable";
+    case HintOutcome::Stopped:
+      return "cut-off";
+  }
+  return "?";
+}
+
+struct Row {
+  std::string board;
+  Measured fast;
+  Measured reference;
+  bool haveReference = false;
+};
+std::map<std::string, Row>& Rows() {
+  static std::map<std::string, Row> rows;
+  return rows;
+}
+
+struct WalkSummary {
+  int hints = 0;
+  int withinSecond = 0;
+  double slowest = 0;
+  bool won = false;
+};
+std::map<std::string, WalkSummary>& Walks() {
+  static std::map<std::string, WalkSummary> walks;
+  return walks;
+}
+
+void Report(benchmark::State& st, const Measured& m) {
+  st.counters["nodes"] = static_cast<double>(m.nodes);
+  st.counters["peak_MiB"] = static_cast<double>(m.peakBytes) / (1 << 20);
+  st.SetLabel(Show(m.result));
+}
+
+void RunHint(benchmark::State& st, const std::string& name, const BoardState& state, bool fast) {
+  SearchControl control;
+  if (!fast) control.nodeLimit = ReferenceNodeLimit;
+  Measured m;
+  std::vector<double> times;
+  for (auto _ : st) {
+    m = Measure(state, fast, control);
+    st.SetIterationTime(m.seconds);
+    times.push_back(m.seconds);
+  }
+  // The median run stands for the board in the summary, so one descheduled run does not.
+  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                   times.end());
+  m.seconds = times[times.size() / 2];
+  Report(st, m);
+  Row& row = Rows()[name];
+  row.board = name;
+  if (fast) {
+    row.fast = m;
+  } else {
+    row.reference = m;
+    row.haveReference = true;
+  }
+}
+
+// Plays the board by the fast hints: the start hint, then each move hint's stone, until the board
+// is cleared or no stone is marked. Every hint is timed.
+void RunWalk(benchmark::State& st, const std::string& name, const BoardState& initial) {
+  WalkSummary summary;
+  for (auto _ : st) {
+    summary = {};
+    BoardState state = initial;
+    const auto start = Clock::now();
+    for (;;) {
+      const Measured m = Measure(state, true);
+      ++summary.hints;
+      summary.slowest = std::max(summary.slowest, m.seconds);
+      if (m.seconds <= 1.0) ++summary.withinSecond;
+      if (m.result.outcome != HintOutcome::Mark) break;
+      const Coord to = m.result.at;
+      if (state.AwaitingStart) {
+        state.AwaitingStart = false;
+        state.PrevX = state.PrevY = -1;
+      } else {
+        ClearPath(state.Board, state.CurX, state.CurY, to.x, to.y);
+        if (IsCleared(state.Board)) {
+          summary.won = true;
+          break;
+        }
+        SetCell(state.Board, to.x, to.y, true);
+        state.PrevX = state.CurX;
+        state.PrevY = state.CurY;
+      }
+      state.CurX = to.x;
+      state.CurY = to.y;
+    }
+    st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  st.counters["hints"] = summary.hints;
+  st.counters["slowest_ms"] = summary.slowest * 1e3;
+  st.counters["within_1s"] = summary.withinSecond;
+  st.SetLabel(summary.won ? "cleared" : "stuck");
+  Walks()[name] = summary;
+}
+
+BoardState BuiltInState(const testdata::Layout& layout) {
+  return testdata::WaitingForStart(layout.stones);
+}
+
+void PrintSignature() {
+  std::uint64_t sum = 0;
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (const auto& layout : testdata::BuiltInLayouts()) {
+    HintStats stats;
+    FindHint(BuiltInState(layout), {}, &stats);
+    sum += stats.nodes;
+    hash = (hash ^ stats.nodes) * 1099511628211ULL;
+  }
+  std::printf("fast-search node signature over the 22 built-in boards: %llu nodes, hash %016llx\n",
+              static_cast<unsigned long long>(sum), static_cast<unsigned long long>(hash));
+}
+
+void PrintSummary() {
+  std::printf("\n%-36s %12s %12s %10s %12s %10s %9s %s\n", "board", "ref ms", "fast ms", "speed-up",
+              "ref nodes", "fast nodes", "peak MiB", "answers");
+  std::vector<double> speedups;
+  int disagreements = 0;
+  double builtInSlowest = 0;
+  double generatedSlowest = 0;
+  double peakMiB = 0;
+  for (const auto& [name, row] : Rows()) {
+    const bool cut = row.reference.result.outcome == HintOutcome::Stopped;
+    const double speedup = row.reference.seconds / std::max(row.fast.seconds, 1e-9);
+    std::string answers = Show(row.fast.result);
+    if (row.haveReference && !cut) {
+      if (!(row.reference.result == row.fast.result)) {
+        ++disagreements;
+        answers += " != " + Show(row.reference.result);
+      } else {
+        answers += " (same)";
+      }
+    } else if (cut) {
+      answers += " (reference cut off)";
+    }
+    if (row.reference.seconds >= 1.0) speedups.push_back(speedup);
+    (name.rfind("builtin", 0) == 0 ? builtInSlowest : generatedSlowest) = std::max(
+        name.rfind("builtin", 0) == 0 ? builtInSlowest : generatedSlowest, row.fast.seconds);
+    peakMiB = std::max(peakMiB, static_cast<double>(row.fast.peakBytes) / (1 << 20));
+    std::printf("%-36s %12.3f %12.3f %9.0fx %12llu %10llu %9.1f %s\n", name.c_str(),
+                row.reference.seconds * 1e3, row.fast.seconds * 1e3, speedup,
+                static_cast<unsigned long long>(row.reference.nodes),
+                static_cast<unsigned long long>(row.fast.nodes),
+                static_cast<double>(row.fast.peakBytes) / (1 << 20), answers.c_str());
+  }
+  int hints = 0;
+  int within = 0;
+  for (const auto& [name, walk] : Walks()) {
+    hints += walk.hints;
+    within += walk.withinSecond;
+    std::printf("walk %-36s %4d hints, %4d within 1 s, slowest %.1f ms, %s\n", name.c_str(),
+                walk.hints, walk.withinSecond, walk.slowest * 1e3, walk.won ? "cleared" : "stuck");
+  }
+  std::sort(speedups.begin(), speedups.end());
+  const double median = speedups.empty() ? 0 : speedups[speedups.size() / 2];
+  std::printf("\nanswers differing from the reference: %d\n", disagreements);
+  std::printf("slowest built-in start hint: %.3f ms (target < 1 ms)\n", builtInSlowest * 1e3);
+  std::printf("slowest generated start hint: %.1f ms (target <= 100 ms)\n", generatedSlowest * 1e3);
+  std::printf("walk move hints within 1 s: %d of %d (%.1f%%, target >= 95%%)\n", within, hints,
+              hints == 0 ? 100.0 : 100.0 * within / hints);
+  std::printf(
+      "median speed-up where the reference needs >= 1 s: %.0fx over %zu boards (a lower "
+      "bound where it was cut off; target >= 1000x)\n",
+      median, speedups.size());
+  std::printf("largest peak memory of a fast search: %.1f MiB (target <= 128 + 16 MiB)\n", peakMiB);
+}
+
+void RegisterAll() {
+  for (const auto& layout : testdata::BuiltInLayouts()) {
+    const std::string name = "builtin/" + std::string(layout.name);
+    const BoardState state = BuiltInState(layout);
+    for (const bool fast : {false, true})
+      benchmark::RegisterBenchmark((name + (fast ? "/fast" : "/reference")).c_str(),
+                                   [=](benchmark::State& st) { RunHint(st, name, state, fast); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(fast ? 20 : 1);
+  }
+  for (const GeneratedBoard& board : GeneratedFamilies()) {
+    const std::string name = board.name;
+    const BoardState state = board.state;
+    for (const bool fast : {false, true})
+      benchmark::RegisterBenchmark((name + (fast ? "/fast" : "/reference")).c_str(),
+                                   [=](benchmark::State& st) { RunHint(st, name, state, fast); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
+    benchmark::RegisterBenchmark((name + "/walk").c_str(),
+                                 [=](benchmark::State& st) { RunWalk(st, name, state); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+}
+
+}  // namespace
+}  // namespace pebblewalk::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  pebblewalk::bench::PrintSignature();
+  pebblewalk::bench::RegisterAll();
+  benchmark::RunSpecifiedBenchmarks();
+  pebblewalk::bench::PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}
