@@ -50,6 +50,14 @@ bool WriteFileReplacing(const std::string& name, std::string_view bytes) {
     if (fs::path resolved = fs::canonical(target, ec); !ec) target = std::move(resolved);
   }
 
+  // Replacing goes through the folder, which would also replace a file we may not write to.
+  // Such a file must stay as it is: opening it for appending tests that without changing it.
+  if (fs::exists(fs::status(target, ec))) {
+    std::FILE* existing = std::fopen(target.c_str(), "ab");
+    if (existing == nullptr) return false;
+    std::fclose(existing);
+  }
+
   fs::path temporary;
   std::FILE* file = CreateTemporaryBeside(target, temporary);
   if (file == nullptr) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -79,6 +80,19 @@ TEST_F(PuzzleCommands, SaveReplacesExistingFileWithoutQuestionKeepingItsMode) {
   EXPECT_TRUE(dialogs_.messages.empty());
   EXPECT_EQ(fs::status(path).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Going through a temporary file must not get around a file's own write protection.
+TEST_F(PuzzleCommands, SaveOverReadOnlyFileReportsAndKeepsIt) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
+  const std::string path = PathOf("read-only.txt");
+  WriteText(path, "keep");
+  fs::permissions(path, fs::perms::owner_read);
+  dialogs_.saveName = path;
+  SavePuzzle(test::StartupState(), dialogs_);
+  EXPECT_EQ(dialogs_.messages, std::vector<std::string>{path + "can not create."});
+  EXPECT_EQ(Contents(path), "keep");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"read-only.txt"});
 }
 
 TEST_F(PuzzleCommands, SavedNewFileGetsModeOfAnyNewFile) {
