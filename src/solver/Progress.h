@@ -38,7 +38,7 @@ class Progress {
 
   const SearchControl& control_;
   std::uint64_t& nodes_;
-  std::uint64_t untilPoll_ = PollInterval;
+  std::uint64_t untilPoll_ = 1;  // the first position already looks at the cancel flag
 };
 
 }  // namespace pebblewalk
