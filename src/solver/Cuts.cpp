@@ -48,14 +48,14 @@ Component StartVertex(std::int32_t x, std::int32_t y, Axis next) {
 
 }  // namespace
 
-bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
+Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   VertexMask occupied = 0;
   for (int c = 0; c < MaxGrid; ++c)
     if (stones.column[c] != 0) occupied |= Bit(c);
 
   const Component start = StartVertex(x, y, next);
   const Component linked = Grow(start, stones.column, stones.row);
-  if ((occupied & ~linked.columns) != 0) return false;
+  if ((occupied & ~linked.columns) != 0) return Cut::Unlinked;
 
   // Fixed stones: extreme in their column and in their row, the current position counting as
   // an element of both of its lines.
@@ -77,7 +77,7 @@ bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis ne
       oddColumns ^= Bit(c);
       oddRows ^= Bit(r);
       const bool alone = stones.row[r] == Bit(c) || stones.column[c] == Bit(r);
-      if (alone && c != x && r != y && ++lastStones > 1) return false;
+      if (alone && c != x && r != y && ++lastStones > 1) return Cut::TwoLastStones;
     }
   }
 
@@ -91,10 +91,10 @@ bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis ne
     oddColumns &= ~part.columns;
     oddRows &= ~part.rows;
     if (odd % 2 == 0) continue;
-    if (++oddComponents > 2) return false;
+    if (++oddComponents > 2) return Cut::OddTrail;
     if ((part.columns & start.columns) != 0 || (part.rows & start.rows) != 0) startInOdd = true;
   }
-  return oddComponents == 0 || startInOdd;
+  return oddComponents == 0 || startInOdd ? Cut::None : Cut::OddTrail;
 }
 
 }  // namespace pebblewalk

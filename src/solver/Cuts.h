@@ -31,6 +31,10 @@ namespace pebblewalk {
 // Last stone: a fixed stone away from the current lines that is alone in its row (or column)
 // can only be landed on along its column (row), after which no move is left: it must be the
 // last stone landed on, and only one stone can be that.
-bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+enum class Cut { None, Unlinked, OddTrail, TwoLastStones };
+Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+inline bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
+  return FindCut(stones, x, y, next) == Cut::None;
+}
 
 }  // namespace pebblewalk

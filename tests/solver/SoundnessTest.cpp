@@ -1,0 +1,206 @@
+// Each shortcut of the fast search checked against plain exhaustive search on small boards:
+// turning at every stone, the cuts, the node budgets and the failure memo.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "solver/Cuts.h"
+#include "solver/FailureMemo.h"
+#include "solver/Hint.h"
+#include "solver/ReducedSearch.h"
+
+namespace pebblewalk {
+namespace {
+
+// Plain search that turns at every stone: from (x, y) every stone of the line of `next`.
+bool TurningSearch(const Grid& grid, std::int32_t x, std::int32_t y, Axis next, std::int32_t size) {
+  for (std::int32_t t = 0; t < size; ++t) {
+    const std::int32_t tx = next == Axis::Column ? x : t;
+    const std::int32_t ty = next == Axis::Column ? t : y;
+    if ((tx == x && ty == y) || !HasStone(grid, tx, ty)) continue;
+    Grid work = grid;
+    ClearPath(work, x, y, tx, ty);
+    if (IsCleared(work) || TurningSearch(work, tx, ty, Other(next), size)) return true;
+  }
+  return false;
+}
+
+struct SmallBoard {
+  Grid grid{};
+  std::int32_t size = 0;
+};
+
+SmallBoard RandomSmallBoard(std::mt19937& rng) {
+  SmallBoard b;
+  b.size = 3 + static_cast<std::int32_t>(rng() % 4);
+  const int stones = 2 + static_cast<int>(rng() % 9);
+  for (int i = 0; i < stones; ++i)
+    SetCell(b.grid, static_cast<int>(rng() % static_cast<unsigned>(b.size)),
+            static_cast<int>(rng() % static_cast<unsigned>(b.size)), true);
+  return b;
+}
+
+// Merging runs of straight-on moves loses no game: the literal search succeeds from a start
+// exactly when the turning search does along its row or its column, and in mid-game exactly
+// when it does from the destination or from a stone beyond it on the same ray.
+TEST(SoundnessTest, TurningAtEveryStoneDecidesLikeTheLiteralSearch) {
+  std::mt19937 rng(11);
+  for (int i = 0; i < 300; ++i) {
+    const SmallBoard b = RandomSmallBoard(rng);
+    for (std::int32_t x = 0; x < b.size; ++x)
+      for (std::int32_t y = 0; y < b.size; ++y) {
+        if (!HasStone(b.grid, x, y)) continue;
+        const bool literal = SolvableFrom(b.grid, b.size, b.size, x, y);
+        const bool turning = TurningSearch(b.grid, x, y, Axis::Row, b.size) ||
+                             TurningSearch(b.grid, x, y, Axis::Column, b.size);
+        ASSERT_EQ(literal, turning) << "board " << i << " start " << x << "," << y;
+      }
+  }
+}
+
+struct NormalState {
+  Stones stones;
+  std::int32_t x, y;
+  Axis next;
+  std::int32_t size;
+  Grid grid;
+};
+
+// A state the fast search can meet: the position empty and inside the range.
+NormalState RandomState(std::mt19937& rng) {
+  SmallBoard b = RandomSmallBoard(rng);
+  const std::int32_t x = static_cast<std::int32_t>(rng() % static_cast<unsigned>(b.size));
+  const std::int32_t y = static_cast<std::int32_t>(rng() % static_cast<unsigned>(b.size));
+  SetCell(b.grid, x, y, false);
+  return {Stones::FromGrid(b.grid), x, y, rng() % 2 ? Axis::Row : Axis::Column, b.size, b.grid};
+}
+
+TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
+  std::mt19937 rng(12);
+  int fired[4] = {};
+  for (int i = 0; i < 20000; ++i) {
+    const NormalState s = RandomState(rng);
+    if (s.stones.Empty()) continue;
+    const Cut cut = FindCut(s.stones, s.x, s.y, s.next);
+    ++fired[static_cast<int>(cut)];
+    if (cut != Cut::None) {
+      ASSERT_FALSE(TurningSearch(s.grid, s.x, s.y, s.next, s.size))
+          << "cut " << static_cast<int>(cut) << " state " << i;
+    }
+  }
+  // Every cut must have been put to the test.
+  EXPECT_GT(fired[static_cast<int>(Cut::Unlinked)], 100);
+  EXPECT_GT(fired[static_cast<int>(Cut::OddTrail)], 100);
+  EXPECT_GT(fired[static_cast<int>(Cut::TwoLastStones)], 20);
+}
+
+struct CutCase {
+  const char* name;
+  std::vector<Coord> stones;
+  Coord at;
+  Axis next;
+  Cut expected;
+};
+
+TEST(SoundnessTest, EachCutOnAFixture) {
+  const CutCase cases[] = {
+      {"a stone linked to nothing", {{1, 1}, {3, 1}, {5, 5}}, {0, 1}, Axis::Row, Cut::Unlinked},
+      {"an L from its corner", {{1, 1}, {3, 1}, {3, 4}}, {0, 1}, Axis::Row, Cut::None},
+      // (1, 3) and (5, 4) are each alone in their row and at an end of their column.
+      {"two stones must both come last",
+       {{1, 1}, {5, 1}, {1, 3}, {5, 4}},
+       {3, 1},
+       Axis::Row,
+       Cut::TwoLastStones},
+      {"more odd ends than one trail has",
+       {{1, 3}, {1, 4}, {3, 1}, {3, 3}, {5, 3}},
+       {5, 4},
+       Axis::Row,
+       Cut::OddTrail},
+  };
+  for (const CutCase& c : cases) {
+    Grid grid{};
+    for (const Coord s : c.stones) SetCell(grid, s.x, s.y, true);
+    EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
+    if (c.expected != Cut::None) {
+      EXPECT_FALSE(TurningSearch(grid, c.at.x, c.at.y, c.next, 10)) << c.name;
+    }
+  }
+}
+
+// A budget only ever stops an attempt; it never turns an answer around.
+TEST(SoundnessTest, BudgetsSettleNothingWrongly) {
+  std::mt19937 rng(13);
+  for (int i = 0; i < 500; ++i) {
+    const NormalState s = RandomState(rng);
+    if (s.stones.Empty()) continue;
+    const bool truth = TurningSearch(s.grid, s.x, s.y, s.next, s.size);
+    for (std::uint64_t budget : {1, 2, 4, 16, 1 << 20}) {
+      FailureMemo memo(1 << 16);
+      std::uint64_t nodes = 0;
+      Progress progress({}, nodes);
+      ReducedSearch search(memo, progress);
+      for (int order = 0; order < MoveOrders; ++order) {
+        const Question q{s.stones, static_cast<std::int8_t>(s.x), static_cast<std::int8_t>(s.y),
+                         s.next};
+        const Attempt a = search.Run(q, budget, order);
+        if (a == Attempt::OutOfBudget) continue;
+        ASSERT_EQ(a == Attempt::Found, truth) << "state " << i << " budget " << budget;
+      }
+    }
+  }
+}
+
+TEST(FailureMemoTest, RemembersExactStatesOnly) {
+  Grid grid{};
+  SetCell(grid, 1, 1, true);
+  SetCell(grid, 2, 5, true);
+  const Stones a = Stones::FromGrid(grid);
+  SetCell(grid, 7, 7, true);
+  const Stones b = Stones::FromGrid(grid);
+  FailureMemo memo(1 << 20);
+  memo.Store(a, {Axis::Row, 1, 0}, 10);
+  EXPECT_TRUE(memo.Failed(a, {Axis::Row, 1, 0}));
+  EXPECT_FALSE(memo.Failed(a, {Axis::Column, 1, 0}));
+  EXPECT_FALSE(memo.Failed(a, {Axis::Row, 1, 1}));
+  EXPECT_FALSE(memo.Failed(b, {Axis::Row, 1, 0}));
+}
+
+TEST(FailureMemoTest, StaysWithinItsBoundAndKeepsTheCostliestProofs) {
+  FailureMemo memo(1400);  // room for one bucket of four entries: nothing can grow
+  std::vector<Stones> states;
+  for (int i = 0; i < 40; ++i) {
+    Grid grid{};
+    SetCell(grid, i % 30, i / 30 + 1, true);
+    states.push_back(Stones::FromGrid(grid));
+    memo.Store(states.back(), {Axis::Row, 0, 0}, static_cast<std::uint64_t>(i));
+  }
+  EXPECT_LE(memo.Bytes(), 1400U);
+  EXPECT_TRUE(memo.Failed(states[39], {Axis::Row, 0, 0}));
+  EXPECT_FALSE(memo.Failed(states[0], {Axis::Row, 0, 0}));
+  FailureMemo none(0);
+  none.Store(states[0], {Axis::Row, 0, 0}, 1);
+  EXPECT_FALSE(none.Failed(states[0], {Axis::Row, 0, 0}));
+}
+
+// Whatever the memo's size, even none at all, the hint is the same.
+TEST(FailureMemoTest, HintsDoNotDependOnTheMemoSize) {
+  std::mt19937 rng(14);
+  for (int i = 0; i < 150; ++i) {
+    BoardState state;
+    state.SetSize(6 + static_cast<std::int32_t>(rng() % 3));
+    for (int k = 0; k < 14; ++k)
+      SetCell(state.Board, 1 + static_cast<int>(rng() % 6), 1 + static_cast<int>(rng() % 6), true);
+    state.EnterPlayWaitingForStart();
+    const HintResult full = FindHint(state);
+    for (std::size_t bytes : {std::size_t{0}, std::size_t{2048}}) {
+      SearchControl control;
+      control.memoBytes = bytes;
+      ASSERT_EQ(FindHint(state, control), full) << "board " << i << " memo " << bytes;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pebblewalk
