@@ -1,0 +1,25 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "cli/Arguments.h"
+
+namespace pebblewalk {
+
+// Exit statuses shared by every command.
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitUnsolvable = 1;
+inline constexpr int ExitBadInput = 2;
+inline constexpr int ExitStopped = 3;
+
+// Each command writes its result to `out` and complaints and --stats to `err`, and returns the
+// exit status.
+int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+// Parses the arguments after the program name and runs the command.
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace pebblewalk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "board/BoardState.h"
+
+namespace pebblewalk {
+
+struct GenerateRequest {
+  std::int32_t size = 10;   // 2 .. 29
+  std::int32_t stones = 8;  // at least 2, at most (size - 1)^2
+  std::uint64_t seed = 1;
+  bool unique = false;  // exactly one way to clear the board
+};
+
+struct GenerateReport {
+  int attempts = 0;         // walks laid
+  std::uint64_t nodes = 0;  // positions searched to confirm them
+};
+
+// The most walks laid before giving up, the positions each confirming search may visit, and
+// the positions all of them together may visit.
+inline constexpr int MaxGenerateAttempts = 2000;
+inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
+inline constexpr std::uint64_t MaxGenerateNodes = 50'000'000;
+
+// A board of the requested size whose stones lie on the interior intersections, laid along a
+// random legal walk and confirmed by the hint's search (and, for a unique board, by counting the
+// ways to clear it). The same request always gives the same board. nullopt when none was found
+// within the bounded effort. The board waits for the start.
+std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request,
+                                         GenerateReport* report = nullptr);
+
+}  // namespace pebblewalk

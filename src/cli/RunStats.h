@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+
+namespace pebblewalk {
+
+// What a run of the search cost, written by --stats.
+class RunStats {
+ public:
+  RunStats() : started_(std::chrono::steady_clock::now()) {}
+
+  std::uint64_t nodes = 0;  // positions visited by every search of the run
+  std::size_t states = 0;   // positions remembered by them
+
+  // Four lines: nodes, states, elapsed seconds and the peak resident memory of the process.
+  void Write(std::ostream& out) const;
+
+ private:
+  std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace pebblewalk
