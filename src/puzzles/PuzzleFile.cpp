@@ -145,20 +145,22 @@ void Report(PuzzleReadResult& result, PuzzleProblem problem, std::int64_t line,
 }
 
 // Reads one value into `target`. On failure records the problem (`atEnd` when the input has
-// run out) and returns false; the target is never written from an unread value.
+// run out) and returns false; the target is never written from an unread value. The texts
+// are made only when needed, so a long file costs no text per value.
+template <typename EndText, typename ValueName>
 bool ReadValue(IntegerScanner& scanner, PuzzleReadResult& result, std::int32_t& target,
-               PuzzleProblem atEnd, const std::string& endText, const std::string& what) {
+               PuzzleProblem atEnd, EndText endText, ValueName valueName) {
   const Token token = scanner.Next();
   switch (token.kind) {
     case TokenKind::Value:
       target = token.value;
       return true;
     case TokenKind::End:
-      Report(result, atEnd, token.line, endText);
+      Report(result, atEnd, token.line, endText());
       return false;
     case TokenKind::NotANumber:
       Report(result, PuzzleProblem::NotANumber, token.line,
-             what +
+             valueName() +
                  (token.outOfRange ? " is outside the 32-bit range: \""
                                    : " is not a decimal integer: \"") +
                  token.sample + "\"");
@@ -174,26 +176,32 @@ PuzzleReadResult ReadPuzzle(std::istream& in) {
   IntegerScanner scanner(in);
 
   std::int32_t size = 0;
-  if (!ReadValue(scanner, result, size, PuzzleProblem::NoSize, "the file ends before the grid size",
-                 "the grid size"))
+  if (!ReadValue(
+          scanner, result, size, PuzzleProblem::NoSize,
+          [] { return std::string("the file ends before the grid size"); },
+          [] { return std::string("the grid size"); }))
     return result;
   result.size = size;
 
   std::int32_t count = 0;
-  if (!ReadValue(scanner, result, count, PuzzleProblem::NoCount,
-                 "the file ends before the stone count", "the stone count"))
+  if (!ReadValue(
+          scanner, result, count, PuzzleProblem::NoCount,
+          [] { return std::string("the file ends before the stone count"); },
+          [] { return std::string("the stone count"); }))
     return result;
   result.count = count;
 
   Grid seen{};
   for (std::int64_t k = 1; k <= count; ++k) {
-    const std::string ofPair = " of pair " + std::to_string(k);
-    const std::string shortText = "the file ends after " + std::to_string(k - 1) + " of " +
-                                  std::to_string(count) + " stone pairs";
+    const auto cutShort = [&] {
+      return "the file ends after " + std::to_string(k - 1) + " of " + std::to_string(count) +
+             " stone pairs";
+    };
     Coord c;
-    if (!ReadValue(scanner, result, c.x, PuzzleProblem::FewerPairs, shortText,
-                   "the column" + ofPair) ||
-        !ReadValue(scanner, result, c.y, PuzzleProblem::FewerPairs, shortText, "the row" + ofPair))
+    if (!ReadValue(scanner, result, c.x, PuzzleProblem::FewerPairs, cutShort,
+                   [&] { return "the column of pair " + std::to_string(k); }) ||
+        !ReadValue(scanner, result, c.y, PuzzleProblem::FewerPairs, cutShort,
+                   [&] { return "the row of pair " + std::to_string(k); }))
       return result;
     ++result.pairsRead;
     if (!InGrid(c.x, c.y)) {
