@@ -36,7 +36,7 @@ class Progress {
     if (control_.nodes != nullptr) control_.nodes->store(nodes_, std::memory_order_relaxed);
   }
 
-  const SearchControl& control_;
+  const SearchControl control_;  // a copy: the flag and counter it points to are shared
   std::uint64_t& nodes_;
   std::uint64_t untilPoll_ = 1;  // the first position already looks at the cancel flag
 };
