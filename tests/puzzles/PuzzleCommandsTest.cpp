@@ -95,6 +95,20 @@ TEST_F(PuzzleCommands, SaveOverReadOnlyFileReportsAndKeepsIt) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"read-only.txt"});
 }
 
+// Saving through a symbolic link rewrites the file it points to and leaves the link in place.
+TEST_F(PuzzleCommands, SaveThroughLinkRewritesItsTarget) {
+  fs::create_directory(PathOf("real"));
+  WriteText(PathOf("real/puzzle.txt"), "old");
+  fs::create_symlink("real/puzzle.txt", PathOf("link.txt"));
+  dialogs_.saveName = PathOf("link.txt");
+  SavePuzzle(test::StartupState(), dialogs_);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_TRUE(fs::is_symlink(PathOf("link.txt")));
+  EXPECT_EQ(Contents(PathOf("real/puzzle.txt")), StartupBytes);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"link.txt", "real"}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("real")), fs::directory_iterator()), 1);
+}
+
 TEST_F(PuzzleCommands, SavedNewFileGetsModeOfAnyNewFile) {
   WriteText(PathOf("reference.txt"), "");
   dialogs_.saveName = PathOf("new.txt");
