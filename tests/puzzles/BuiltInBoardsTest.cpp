@@ -24,8 +24,8 @@ struct Layout {
   friend void PrintTo(const Layout& c, std::ostream* os) { *os << '"' << c.name << '"'; }
 };
 
-// The published list of boards, written the way it is published.
-const std::vector<Layout> PublishedLayouts = {
+// Every board written out as text, (x,y) cells by x then y, apart from the stored tables.
+const std::vector<Layout> ExpectedLayouts = {
     {0, "Sample1", 8, 5, "(1,2) (2,1) (2,2) (2,3) (2,4) (3,3) (4,3) (4,4)"},
     {1, "Sample2", 8, 5, "(1,1) (1,3) (2,2) (2,3) (3,2) (3,4) (4,3) (4,4)"},
     {2, "Sample3", 11, 7, "(2,2) (2,3) (2,4) (2,5) (2,6) (3,4) (3,6) (4,3) (4,4) (5,2) (5,6)"},
@@ -113,7 +113,7 @@ TEST(BuiltInBoards, StartupBoardIsSample1) {
 class EveryLayout : public ::testing::TestWithParam<Layout> {};
 
 // Loads each board by its name over a full board in edit mode, then compares with the list.
-TEST_P(EveryLayout, LoadsExactlyThePublishedStones) {
+TEST_P(EveryLayout, LoadsExactlyTheListedStones) {
   const Layout& want = GetParam();
   const std::vector<Coord> cells = ParseCells(want.cells);
   ASSERT_EQ(cells.size(), want.stones);
@@ -138,7 +138,7 @@ TEST_P(EveryLayout, LoadsExactlyThePublishedStones) {
   EXPECT_TRUE(SamePixels(picture, PlainDrawing(state)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, EveryLayout, ::testing::ValuesIn(PublishedLayouts),
+INSTANTIATE_TEST_SUITE_P(Listed, EveryLayout, ::testing::ValuesIn(ExpectedLayouts),
                          [](const auto& info) { return info.param.name; });
 
 struct NameCase {
