@@ -21,8 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The literal search is exponential; it is cut off after this many positions (several
-// seconds on this machine) so the benchmark finishes.
-constexpr std::uint64_t ReferenceNodeLimit = 20'000'000;
+// seconds on this machine: about the 10 s a player might wait) so the benchmark finishes.
+constexpr std::uint64_t ReferenceNodeLimit = 100'000'000;
 
 struct Measured {
   double seconds = 0;
@@ -47,7 +47,11 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
 std::string Show(const HintResult& r) {
   switch (r.outcome) {
     case HintOutcome::Mark:
-      return "(" + std::to_string(r.at.x) + "," + std::to_string(r.at.y) + ")";
+      return std::string("(")
+          .append(std::to_string(r.at.x))
+          .append(",")
+          .append(std::to_string(r.at.y))
+          .append(")");
     case HintOutcome::Unsolvable:
       return "Unsolvable";
     case HintOutcome::Stopped:

@@ -31,8 +31,10 @@ bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
   if (buckets_.empty()) return false;
   const std::uint32_t packed = Pack(tag);
   const Bucket& bucket = buckets_[Slot(stones.hash, packed, buckets_.size())];
-  for (const Entry& e : bucket.entries)
-    if (e.tag == packed && e.hash == stones.hash && e.column == stones.column) return true;
+  for (int i = 0; i < Ways; ++i)
+    if (bucket.hash[i] == stones.hash && bucket.tag[i] == packed &&
+        bucket.column[i] == stones.column)
+      return true;
   return false;
 }
 
@@ -46,16 +48,19 @@ void FailureMemo::Store(const Stones& stones, StateTag tag, std::uint64_t cost) 
 void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash,
                          std::uint32_t packed, std::uint32_t cost) {
   Bucket& bucket = buckets_[Slot(hash, packed, buckets_.size())];
-  Entry* victim = &bucket.entries[0];
-  for (Entry& e : bucket.entries) {
-    if (e.tag == 0) {
-      victim = &e;
+  int victim = 0;
+  for (int i = 0; i < Ways; ++i) {
+    if (bucket.tag[i] == 0) {
+      victim = i;
       break;
     }
-    if (e.cost < victim->cost) victim = &e;
+    if (bucket.cost[i] < bucket.cost[victim]) victim = i;
   }
-  if (victim->tag == 0) ++stored_;
-  *victim = {column, packed, cost, hash};
+  if (bucket.tag[victim] == 0) ++stored_;
+  bucket.hash[victim] = hash;
+  bucket.tag[victim] = packed;
+  bucket.cost[victim] = cost;
+  bucket.column[victim] = column;
 }
 
 void FailureMemo::Grow() {
@@ -63,8 +68,9 @@ void FailureMemo::Grow() {
   old.swap(buckets_);
   stored_ = 0;
   for (const Bucket& bucket : old)
-    for (const Entry& e : bucket.entries)
-      if (e.tag != 0) Insert(e.column, e.hash, e.tag, e.cost);
+    for (int i = 0; i < Ways; ++i)
+      if (bucket.tag[i] != 0)
+        Insert(bucket.column[i], bucket.hash[i], bucket.tag[i], bucket.cost[i]);
 }
 
 }  // namespace pebblewalk

@@ -34,15 +34,14 @@ class FailureMemo {
   std::size_t Stored() const { return stored_; }
 
  private:
-  struct Entry {
-    std::array<LineMask, MaxGrid> column;
-    std::uint32_t tag;  // 0: unused
-    std::uint32_t cost;
-    std::uint64_t hash;  // the stones' Zobrist key, kept for rehashing
-  };
   static constexpr int Ways = 4;
-  struct Bucket {
-    Entry entries[Ways];
+  // The keys' hashes, tags and costs share the bucket's first cache line, so a miss reads one
+  // line and a hit two or three more.
+  struct alignas(64) Bucket {
+    std::uint64_t hash[Ways];
+    std::uint32_t tag[Ways];  // 0: unused
+    std::uint32_t cost[Ways];
+    std::array<LineMask, MaxGrid> column[Ways];
   };
 
   static std::uint32_t Pack(StateTag tag);

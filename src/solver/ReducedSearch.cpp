@@ -28,7 +28,6 @@ void Target(Axis next, std::int32_t x, std::int32_t y, int t, std::int32_t& tx, 
 
 ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   const Stones& s = f.stones;
-  if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Dead;
   const LineMask line = s.Line(f.next, f.x, f.y);
   if (line == 0) return Entered::Dead;
   const std::int32_t along = f.next == Axis::Column ? f.y : f.x;
@@ -36,7 +35,9 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   const LineMask below = line & ((LineMask{1} << along) - 1);
   const LineMask above = line & ~below;
   if (std::popcount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
+  // The cuts cost less than a memo probe, which is a cache miss on a large table.
   if (!CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
+  if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Dead;
 
   f.count = 0;
   f.taken = 0;
