@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,11 +18,17 @@
 namespace pebblewalk::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this thread: the machine is shared, and wall time would charge the searches
+// for other people's work.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
-// The literal search is exponential; it is cut off after this many positions (several
-// seconds on this machine: about the 10 s a player might wait) so the benchmark finishes.
-constexpr std::uint64_t ReferenceNodeLimit = 100'000'000;
+// The literal search is exponential; it is cut off after this many positions (about 5 s of
+// processor time on this machine) so the benchmark finishes.
+constexpr std::uint64_t ReferenceNodeLimit = 40'000'000;
 
 struct Measured {
   double seconds = 0;
@@ -36,9 +42,9 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
   HintStats stats;
   const std::int64_t before = ResidentBytes();
   ResetPeak();
-  const auto start = Clock::now();
+  const double start = ThreadSeconds();
   m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
-  m.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  m.seconds = ThreadSeconds() - start;
   m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
   m.nodes = stats.nodes;
   return m;
@@ -120,7 +126,7 @@ void RunWalk(benchmark::State& st, const std::string& name, const BoardState& in
   for (auto _ : st) {
     summary = {};
     BoardState state = initial;
-    const auto start = Clock::now();
+    const double start = ThreadSeconds();
     for (;;) {
       const Measured m = Measure(state, true);
       ++summary.hints;
@@ -144,7 +150,7 @@ void RunWalk(benchmark::State& st, const std::string& name, const BoardState& in
       state.CurX = to.x;
       state.CurY = to.y;
     }
-    st.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    st.SetIterationTime(ThreadSeconds() - start);
   }
   st.counters["hints"] = summary.hints;
   st.counters["slowest_ms"] = summary.slowest * 1e3;

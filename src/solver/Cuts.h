@@ -26,7 +26,9 @@ namespace pebblewalk {
 // the others, landing on some of them changes the number of odd-degree vertices by an even
 // amount, so a component holding an odd number of vertices of odd fixed-stone degree keeps an
 // odd vertex of the trail. A trail from a given start has no odd vertex, or two of which the
-// start is one: at most two such components, and then the start in one of them.
+// start is one: at most two such components, and then the start in one of them. When a stone
+// must come last (below), the trail's other end is known too, and every such component must
+// hold the start or that end.
 //
 // Last stone: a fixed stone away from the current lines that is alone in its row (or column)
 // can only be landed on along its column (row), after which no move is left: it must be the

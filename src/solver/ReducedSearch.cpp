@@ -43,8 +43,8 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   f.taken = 0;
   for (LineMask m = line; m != 0; m &= m - 1)
     f.targets[f.count++] = static_cast<std::int8_t>(std::countr_zero(m));
-  auto* first = f.targets.begin();
-  auto* last = first + f.count;
+  std::int8_t* first = f.targets.data();
+  std::int8_t* last = first + f.count;
   if (order == 1) {
     // Fewest onward moves first: a stone with few partners on its crossing line is the one most
     // likely to be stranded later.
