@@ -58,7 +58,9 @@ HintResult HintRunner::Run(const BoardState& state) {
   });
   QTimer refresh;
   QObject::connect(&refresh, &QTimer::timeout, &loop, [&] {
-    if (progress) progress->setLabelText(ProgressText(nodes));
+    if (!progress) return;
+    progress->setLabelText(ProgressText(nodes));
+    if (progress->wasCanceled()) cancel = true;  // Escape or closing the dialog
   });
   showProgress.start(progressDelay);
   refresh.start(100);

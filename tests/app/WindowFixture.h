@@ -15,7 +15,7 @@ struct Window {
 
   Window() {
     form->show();
-    QTest::qWaitForWindowExposed(form.get());
+    if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was never exposed");
   }
 
   // Presses a mouse button on the board picture at the intersection (x, y) of a 500-pixel

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <thread>
@@ -88,11 +89,13 @@ void WindowHintTest::cancelLeavesEverythingAsItWas() {
   const std::vector<Colour> pixels = f.Canvas().Pixels();
   bool sawDialog = false;
   QTimer::singleShot(600, [&] {
-    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    sawDialog = progress != nullptr;
+    auto* progress = f.findChild<QProgressDialog*>();
+    sawDialog = progress != nullptr && progress->isVisible();
     // Input to the board is ignored while the search runs.
     window.PressAt(2, 2);
-    if (progress) progress->cancel();
+    if (!progress) return;
+    for (auto* button : progress->findChildren<QPushButton*>())
+      if (button->text() == QStringLiteral("Cancel")) QTest::mouseClick(button, Qt::LeftButton);
   });
   window.Click(f.Button7);
   QVERIFY(sawDialog);
