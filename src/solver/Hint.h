@@ -13,7 +13,12 @@ namespace pebblewalk {
 // What the Hint button shows for this state: while waiting for the start, the first stone (column
 // by column) from which the board can be cleared; during a game, the first candidate move from
 // which it can. The answer is the literal search's answer, found by the fast search. In edit mode
-// (Playing false) the hint does nothing and the result is Stopped. The state is only read.
+// (Playing false) the hint does nothing and the result is Stopped.
+//
+// Safe to run on a worker thread: the search keeps no global state and only reads `state`, which
+// must stay unchanged until it returns (pass a copy to be free of that). Setting the cancel flag
+// returns Stopped within a few milliseconds; memory stays within control.memoBytes plus well
+// under a megabyte for the search stack.
 HintResult FindHint(const BoardState& state, const SearchControl& control = {});
 HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats);
 
