@@ -16,13 +16,16 @@ struct Step {
   std::int32_t dy = 0;
 };
 constexpr std::array<Step, 4> Steps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+// How much more likely a move becomes for each earlier stone it passes over.
+constexpr std::uint64_t CrossingPreference = 40;
 
 // Lays `count` stones along a random walk that obeys the move rules: each stone is the
 // destination of the move before it, and no stone lies where an earlier move has already
 // passed, so playing the walk back picks up every stone and nothing earlier. Returns the
 // stones, or an empty list when the walk ran into a dead end.
 std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, Random& random) {
-  Grid used{};  // stones laid and cells that a move of the walk has passed over
+  Grid used{};     // stones laid and cells that a move of the walk has passed over
+  Grid visited{};  // stones already picked up by the walk
   const auto interior = [size](std::int32_t x, std::int32_t y) {
     return x >= 1 && x < size && y >= 1 && y < size;
   };
@@ -32,17 +35,36 @@ std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, Random& random
   SetCell(used, at.x, at.y, true);
   std::optional<Step> last;
 
+  struct Option {
+    Coord to;
+    Step step;
+    std::uint64_t weight = 1;
+  };
   while (static_cast<std::int32_t>(stones.size()) < count) {
     // Every free interior cell that the next move may reach, going on or turning, not back.
-    std::vector<std::pair<Coord, Step>> options;
+    // A move that passes over the place of a stone picked up earlier is preferred: the walk
+    // then cannot simply be played backwards, which makes boards with one way to clear them
+    // far more likely.
+    std::vector<Option> options;
+    std::uint64_t totalWeight = 0;
     for (const Step step : Steps) {
       if (last && step.dx == -last->dx && step.dy == -last->dy) continue;
+      std::uint64_t crossed = 0;
       for (Coord c{at.x + step.dx, at.y + step.dy}; interior(c.x, c.y);
-           c = {c.x + step.dx, c.y + step.dy})
-        if (!HasStone(used, c.x, c.y)) options.push_back({c, step});
+           c = {c.x + step.dx, c.y + step.dy}) {
+        if (!HasStone(used, c.x, c.y)) {
+          options.push_back({c, step, 1 + CrossingPreference * crossed});
+          totalWeight += options.back().weight;
+        }
+        if (HasStone(visited, c.x, c.y)) ++crossed;
+      }
     }
     if (options.empty()) return {};
-    const auto [to, step] = options[static_cast<std::size_t>(random.Below(options.size()))];
+    std::uint64_t pick = random.Below(totalWeight);
+    std::size_t chosen = 0;
+    while (pick >= options[chosen].weight) pick -= options[chosen++].weight;
+    const auto [to, step, weight] = options[chosen];
+    SetCell(visited, at.x, at.y, true);
     for (Coord c = at; c != to; c = {c.x + step.dx, c.y + step.dy}) SetCell(used, c.x, c.y, true);
     SetCell(used, to.x, to.y, true);
     stones.push_back(to);
@@ -77,7 +99,12 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
     cost.nodes += stats.nodes;
     if (hint.outcome != HintOutcome::Mark) continue;
     if (request.unique) {
-      const SequenceCount ways = CountClearingSequences(state, 2, control);
+      // The walk itself clears the board from its first stone; a hint that marks another start
+      // knows a second way.
+      if (hint.at != stones.front()) continue;
+      SearchControl counting = control;
+      counting.nodeLimit = CountNodeLimit;
+      const SequenceCount ways = CountClearingSequences(state, 2, counting);
       cost.nodes += ways.nodes;
       if (ways.stopped || ways.count != 1) continue;
     }

@@ -19,11 +19,12 @@ struct GenerateReport {
   std::uint64_t nodes = 0;  // positions searched to confirm them
 };
 
-// The most walks laid before giving up, the positions each confirming search may visit, and
-// the positions all of them together may visit.
+// The most walks laid before giving up, the positions the hint's search and the way counter
+// may visit for one walk, and the positions all of them together may visit.
 inline constexpr int MaxGenerateAttempts = 2000;
 inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
-inline constexpr std::uint64_t MaxGenerateNodes = 50'000'000;
+inline constexpr std::uint64_t CountNodeLimit = 300'000;
+inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search (and, for a unique board, by counting the

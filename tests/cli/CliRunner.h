@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace pebblewalk::cli_testing {
+
+struct CliRun {
+  std::string out;
+  std::string err;
+  int status = -1;  // the exit status, or -1 when the program did not exit normally
+};
+
+// Runs the real pebblewalk-cli with these arguments and collects what it wrote and its status.
+CliRun RunCli(const std::vector<std::string>& args);
+
+// A fresh folder for one test's files, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // Writes `text` byte for byte and returns the file's path.
+  std::string Write(const std::string& name, const std::string& text) const;
+  std::string Path(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::string ReadFile(const std::string& path);
+
+}  // namespace pebblewalk::cli_testing

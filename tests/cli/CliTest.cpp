@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CliRunner.h"
+
+namespace pebblewalk::cli_testing {
+namespace {
+
+std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
+  std::string text = std::to_string(size) + "\r\n" + std::to_string(stones.size()) + "\r\n";
+  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
+  return text;
+}
+
+std::string Block(int from, int to) {
+  std::vector<std::pair<int, int>> stones;
+  for (int x = from; x <= to; ++x)
+    for (int y = from; y <= to; ++y) stones.push_back({x, y});
+  return Puzzle(to + 1, stones);
+}
+
+// Small boards every case below may name; each test writes them into its own folder.
+const std::map<std::string, std::string>& Fixtures() {
+  static const std::map<std::string, std::string> fixtures = {
+      {"sample1.txt", Puzzle(10, {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {4, 3}, {4, 4}})},
+      {"velmo.txt", Puzzle(10, {{4, 4},
+                                {4, 5},
+                                {4, 6},
+                                {5, 3},
+                                {5, 4},
+                                {5, 5},
+                                {5, 6},
+                                {5, 7},
+                                {6, 4},
+                                {6, 5},
+                                {6, 6}})},
+      // Read as any white space between the values, like the game; 35 is taken as 29.
+      {"capped.txt", "35\n2 1 1\t3 1\n"},
+      {"line.txt", Puzzle(10, {{1, 1}, {2, 1}, {4, 1}})},
+      // (0, 1) lies on a border line; (5, 5) on the far border, outside every search.
+      {"edges.txt", Puzzle(5, {{0, 1}, {1, 1}, {5, 5}})},
+      {"repeated.txt", Puzzle(10, {{1, 1}, {3, 1}, {1, 1}})},
+      {"empty.txt", ""},
+      {"nocount.txt", "10\r\n"},
+      {"fewer.txt", "10\r\n3\r\n1 1\r\n"},
+      {"word.txt", "10\r\n2\r\n1 x\r\n"},
+      {"outside.txt", "10\r\n1\r\n30 1\r\n"},
+      {"block29.txt", Block(1, 28)},
+      {"block12.txt", Block(1, 12)},
+  };
+  return fixtures;
+}
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [name, text] : Fixtures()) dir_.Write(name, text);
+  }
+  // Runs the program with every argument that names a fixture replaced by its path.
+  CliRun Run(std::vector<std::string> args) const {
+    for (std::string& arg : args)
+      if (Fixtures().contains(arg) || arg == "missing.txt" || arg.ends_with(".out"))
+        arg = dir_.Path(arg);
+    return RunCli(args);
+  }
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
+
+  TempDir dir_;
+};
+
+// A test name made of the letters and digits of the arguments, so a failure says which case.
+std::string CaseName(std::size_t index, const std::vector<std::string>& args) {
+  std::string name = std::to_string(index);
+  for (const std::string& arg : args) {
+    name += '_';
+    for (const char c : arg)
+      if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
+
+struct CommandCase {
+  std::vector<std::string> args;
+  std::string out;
+  int status;
+  friend void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.args);
+  }
+};
+
+class CommandOutput : public CliTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandOutput, PrintsResultAndExitStatus) {
+  const CommandCase& c = GetParam();
+  const CliRun run = Run(c.args);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandOutput,
+    ::testing::Values(
+        CommandCase{{"hint", "sample1.txt"}, "1 2\n", 0},
+        CommandCase{{"solve", "sample1.txt"}, "1 2\n2 2\n2 3\n3 3\n4 3\n4 4\n2 4\n2 1\n", 0},
+        CommandCase{{"hint", "velmo.txt"}, "Unsolvable!!\n", 1},
+        CommandCase{{"solve", "velmo.txt"}, "Unsolvable!!\n", 1},
+        CommandCase{{"hint", "capped.txt"}, "1 1\n", 0},
+        CommandCase{{"solve", "capped.txt"}, "1 1\n3 1\n", 0},
+        // The first stone that leads to a finish, not the one that finishes soonest.
+        CommandCase{{"solve", "line.txt"}, "1 1\n2 1\n4 1\n", 0},
+        CommandCase{{"hint", "edges.txt"}, "Unsolvable!!\n", 1},
+        CommandCase{{"check", "sample1.txt"},
+                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 2\n",
+                    0},
+        CommandCase{{"check", "--count", "sample1.txt"},
+                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 2\nways to clear: 2 or more\n",
+                    0},
+        CommandCase{{"check", "sample1.txt", "--count", "--max=10"},
+                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 2\nways to clear: 2\n",
+                    0},
+        // Stopping on each stone and passing over it are different ways.
+        CommandCase{{"check", "--count", "--max", "100", "line.txt"},
+                    "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 1\nways to clear: 4\n",
+                    0},
+        CommandCase{{"check", "--count", "velmo.txt"},
+                    "size: 10\nstones: 11\nnot drawn: none\noutside the search: none\n"
+                    "clearable: no\nways to clear: 0\n",
+                    1},
+        CommandCase{{"check", "capped.txt"},
+                    "size: 29 (the file says 35)\nstones: 2\nnot drawn: none\n"
+                    "outside the search: none\nclearable: yes, from 1 1\n",
+                    0},
+        CommandCase{{"check", "edges.txt"},
+                    "size: 5\nstones: 3\nnot drawn: 0 1, 5 5\noutside the search: 5 5\n"
+                    "clearable: no\n",
+                    1},
+        CommandCase{{"check", "--count", "--max", "5", "repeated.txt"},
+                    "size: 10\nstones: 2 (3 pairs, 1 repeated)\nnot drawn: none\n"
+                    "outside the search: none\nclearable: yes, from 1 1\nways to clear: 2\n",
+                    0},
+        CommandCase{{"--version"}, "pebblewalk-cli 1.1.0\n", 0}),
+    [](const auto& info) { return CaseName(info.index, info.param.args); });
+
+TEST_F(CliTest, StatsGoToStandardError) {
+  const CliRun run = Run({"hint", "--stats", "sample1.txt"});
+  EXPECT_EQ(run.out, "1 2\n");
+  EXPECT_EQ(run.status, 0);
+  std::istringstream lines(run.err);
+  std::vector<std::string> labels;
+  for (std::string line; std::getline(lines, line);)
+    labels.push_back(line.substr(0, line.find(':')));
+  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "elapsed", "peak memory"}));
+}
+
+TEST_F(CliTest, TimeLimitStopsTheSearch) {
+  // Neither can finish in a fraction of a second: 784 hints in a row, and the ways to clear a
+  // solid block of 144 stones.
+  const CliRun solve = Run({"solve", "--time-limit", "0.05", "block29.txt"});
+  EXPECT_EQ(solve.out, "Stopped: time limit reached\n");
+  EXPECT_EQ(solve.status, 3);
+
+  const CliRun count = Run(
+      {"check", "--count", "--max", "18446744073709551615", "--time-limit", "0.2", "block12.txt"});
+  EXPECT_EQ(count.status, 3);
+  EXPECT_NE(count.out.find("\nways to clear: at least "), std::string::npos) << count.out;
+  EXPECT_TRUE(count.out.ends_with("\nStopped: time limit reached\n")) << count.out;
+}
+
+struct BadFile {
+  std::string file;
+  std::string message;
+};
+
+TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
+  const std::vector<BadFile> files = {
+      {"missing.txt", "can not open."},
+      {"empty.txt", "line 1: the file ends before the grid size"},
+      {"nocount.txt", "line 2: the file ends before the stone count"},
+      {"fewer.txt", "line 4: the file ends after 1 of 3 stone pairs"},
+      {"word.txt", "line 3: the row of pair 1 is not a decimal integer: \"x\""},
+      {"outside.txt", "line 3: pair 1 (30 1) lies outside 0 to 29"},
+  };
+  for (const std::string command : {"hint", "solve", "check"}) {
+    for (const BadFile& bad : files) {
+      SCOPED_TRACE(command + std::string(" ") + bad.file);
+      const CliRun run = Run({command, bad.file});
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, Path(bad.file) + ": " + bad.message + "\n");
+      EXPECT_EQ(run.status, 2);
+    }
+  }
+}
+
+TEST_F(CliTest, BadArgumentsPrintTheUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"play", "sample1.txt"},
+      {"hint"},
+      {"hint", "sample1.txt", "velmo.txt"},
+      {"hint", "--fast", "sample1.txt"},
+      {"hint", "--count", "sample1.txt"},
+      {"check", "--max", "3", "sample1.txt"},
+      {"check", "--count", "--max", "0", "sample1.txt"},
+      {"solve", "--time-limit", "soon", "sample1.txt"},
+      {"solve", "--time-limit", "0", "sample1.txt"},
+      {"solve", "sample1.txt", "--time-limit"},
+      {"generate", "--stones", "8"},
+      {"generate", "--size", "1", "--stones", "2"},
+      {"generate", "--size", "30", "--stones", "2"},
+      {"generate", "--size", "10", "--stones", "1"},
+      {"generate", "--size", "4", "--stones", "10"},
+      {"generate", "--size", "10", "--stones", "8", "--seed", "-1"},
+      {"generate", "--size", "10", "--stones", "8", "board.txt"},
+      {"--version", "hint"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("pebblewalk-cli: ")) << run.err;
+    EXPECT_NE(run.err.find("\nusage: pebblewalk-cli hint"), std::string::npos) << run.err;
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
+TEST_F(CliTest, HelpPrintsTheUsage) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"check", "-h"}}) {
+    const CliRun run = Run(args);
+    EXPECT_TRUE(run.out.starts_with("usage: pebblewalk-cli hint")) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+struct GenerateCase {
+  std::string size;
+  std::string stones;
+  std::string seed;
+  friend void PrintTo(const GenerateCase& c, std::ostream* os) {
+    *os << c.size << "/" << c.stones << "/" << c.seed;
+  }
+};
+
+class Generated : public CliTest, public ::testing::WithParamInterface<GenerateCase> {};
+
+TEST_P(Generated, IsReproducibleAndSolvesBack) {
+  const GenerateCase& c = GetParam();
+  const std::vector<std::string> args = {"generate", "--size", c.size, "--stones",
+                                         c.stones,   "--seed", c.seed};
+  const CliRun printed = Run(args);
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  std::vector<std::string> toFile = args;
+  toFile.insert(toFile.end(), {"-o", "board.out"});
+  const CliRun written = Run(toFile);
+  ASSERT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(ReadFile(Path("board.out")), printed.out);
+  EXPECT_EQ(Run(args).out, printed.out);
+
+  const CliRun check = Run({"check", "board.out"});
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_TRUE(check.out.starts_with("size: " + c.size + "\nstones: " + c.stones +
+                                    "\nnot drawn: none\noutside the search: none\n"))
+      << check.out;
+  // Saved by the game, the same board gives the same bytes.
+  EXPECT_TRUE(printed.out.starts_with(c.size + "\r\n" + c.stones + "\r\n"));
+  EXPECT_EQ(Run({"solve", "board.out"}).status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Generated,
+                         ::testing::Values(GenerateCase{"10", "8", "1"},
+                                           GenerateCase{"3", "4", "7"},
+                                           GenerateCase{"29", "60", "12345678901234567890"}),
+                         [](const auto& info) {
+                           return CaseName(info.index, {info.param.size, info.param.stones});
+                         });
+
+TEST_F(CliTest, UniqueBoardsHaveOneWayToClear) {
+  for (const std::string seed : {"1", "2", "3"}) {
+    SCOPED_TRACE(seed);
+    const CliRun made = Run({"generate", "--size", "10", "--stones", "10", "--unique", "--seed",
+                             seed, "-o", "unique.out"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const CliRun count = Run({"check", "--count", "--max", "1000", "unique.out"});
+    EXPECT_TRUE(count.out.ends_with("\nways to clear: 1\n")) << count.out;
+  }
+  EXPECT_NE(Run({"generate", "--size", "10", "--stones", "10", "--seed", "1"}).out,
+            Run({"generate", "--size", "10", "--stones", "10", "--seed", "2"}).out);
+}
+
+TEST_F(CliTest, GenerateGivesUpWithAMessage) {
+  const CliRun run = Run({"generate", "--size", "29", "--stones", "700"});
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("no clearable board of size 29 with 700 stones found"))
+      << run.err;
+  EXPECT_EQ(run.status, 1);
+
+  const CliRun unwritable =
+      Run({"generate", "--size", "10", "--stones", "8", "-o", Path("no/such/folder.txt")});
+  EXPECT_EQ(unwritable.err, Path("no/such/folder.txt") + ": can not create.\n");
+  EXPECT_EQ(unwritable.status, 2);
+}
+
+}  // namespace
+}  // namespace pebblewalk::cli_testing
