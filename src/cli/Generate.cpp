@@ -19,11 +19,18 @@ constexpr std::array<Step, 4> Steps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 // How much more likely a move becomes for each earlier stone it passes over.
 constexpr std::uint64_t CrossingPreference = 40;
 
+// Long moves leave many cells where no later stone may lie, so a walk of long moves soon runs
+// out of room. A compact walk halves a move's chance with every further cell, which lets far
+// more stones fit on a board.
+enum class WalkStyle { Open, Compact };
+
 // Lays `count` stones along a random walk that obeys the move rules: each stone is the
 // destination of the move before it, and no stone lies where an earlier move has already
 // passed, so playing the walk back picks up every stone and nothing earlier. Returns the
-// stones, or an empty list when the walk ran into a dead end.
-std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, Random& random) {
+// stones, or an empty list when the walk ran into a dead end. `work` grows by the cells looked
+// at.
+std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, WalkStyle style, Random& random,
+                           std::uint64_t& work) {
   Grid used{};     // stones laid and cells that a move of the walk has passed over
   Grid visited{};  // stones already picked up by the walk
   const auto interior = [size](std::int32_t x, std::int32_t y) {
@@ -50,10 +57,14 @@ std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, Random& random
     for (const Step step : Steps) {
       if (last && step.dx == -last->dx && step.dy == -last->dy) continue;
       std::uint64_t crossed = 0;
+      std::uint64_t distance = 1;
       for (Coord c{at.x + step.dx, at.y + step.dy}; interior(c.x, c.y);
-           c = {c.x + step.dx, c.y + step.dy}) {
+           c = {c.x + step.dx, c.y + step.dy}, ++distance) {
+        ++work;
         if (!HasStone(used, c.x, c.y)) {
-          options.push_back({c, step, 1 + CrossingPreference * crossed});
+          const std::uint64_t weight = 1 + CrossingPreference * crossed;
+          options.push_back(
+              {c, step, style == WalkStyle::Compact ? weight << (MaxGrid - distance) : weight});
           totalWeight += options.back().weight;
         }
         if (HasStone(visited, c.x, c.y)) ++crossed;
@@ -86,7 +97,12 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
 
   for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {
     ++cost.attempts;
-    const std::vector<Coord> stones = LayWalk(request.size, request.stones, random);
+    // Unique boards come from open walks; otherwise compact walks take turns with open ones,
+    // so that crowded boards can be laid too.
+    const WalkStyle style =
+        !request.unique && attempt % 2 == 1 ? WalkStyle::Compact : WalkStyle::Open;
+    const std::vector<Coord> stones =
+        LayWalk(request.size, request.stones, style, random, cost.nodes);
     if (stones.empty()) continue;
 
     BoardState state;

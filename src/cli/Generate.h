@@ -20,8 +20,8 @@ struct GenerateReport {
 };
 
 // The most walks laid before giving up, the positions the hint's search and the way counter
-// may visit for one walk, and the positions all of them together may visit.
-inline constexpr int MaxGenerateAttempts = 2000;
+// may visit for one walk, and the work of all walks and searches together.
+inline constexpr int MaxGenerateAttempts = 20000;
 inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
 inline constexpr std::uint64_t CountNodeLimit = 300'000;
 inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
