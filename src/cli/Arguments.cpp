@@ -138,6 +138,7 @@ std::string_view UsageText() {
 
 ParsedArguments ParseArguments(std::span<const std::string> args) {
   for (const std::string& arg : args) {
+    if (arg == "--") break;
     if (arg == "--help" || arg == "-h") return Only(CliCommand::Help);
   }
   if (args.empty()) return Fail("no command given");

@@ -18,7 +18,6 @@ class TimeLimit {
   TimeLimit& operator=(const TimeLimit&) = delete;
 
   const std::atomic<bool>* Flag() const { return &reached_; }
-  bool Reached() const { return reached_.load(); }
 
  private:
   std::atomic<bool> reached_{false};
