@@ -48,15 +48,15 @@ std::optional<double> ParseSeconds(const std::string& text) {
   return value;
 }
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   bool takesValue;
   std::vector<CliCommand> commands;
 };
 
-const std::vector<OptionSpec>& Specs() {
+const std::vector<OptionRule>& OptionRules() {
   using enum CliCommand;
-  static const std::vector<OptionSpec> specs = {
+  static const std::vector<OptionRule> rules = {
       {"--time-limit", true, {Hint, Solve, Check}},
       {"--stats", false, {Hint, Solve, Check}},
       {"--count", false, {Check}},
@@ -68,7 +68,7 @@ const std::vector<OptionSpec>& Specs() {
       {"-o", true, {Generate}},
       {"--output", true, {Generate}},
   };
-  return specs;
+  return rules;
 }
 
 std::optional<CliCommand> CommandNamed(std::string_view name) {
@@ -169,16 +169,16 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
     // --name=value is taken as well as --name value.
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : Specs())
-      if (candidate.name == name) spec = &candidate;
-    if (spec == nullptr) return Fail("unknown option " + name);
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& candidate : OptionRules())
+      if (candidate.name == name) rule = &candidate;
+    if (rule == nullptr) return Fail("unknown option " + name);
     bool allowed = false;
-    for (const CliCommand c : spec->commands) allowed = allowed || c == *command;
+    for (const CliCommand c : rule->commands) allowed = allowed || c == *command;
     if (!allowed) return Fail(name + " does not go with " + args[0]);
 
     std::string value;
-    if (spec->takesValue) {
+    if (rule->takesValue) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {
