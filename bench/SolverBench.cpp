@@ -81,6 +81,7 @@ struct WalkSummary {
   int hints = 0;
   int withinSecond = 0;
   double slowest = 0;
+  std::int64_t peakBytes = 0;
   bool won = false;
 };
 std::map<std::string, WalkSummary>& Walks() {
@@ -131,6 +132,7 @@ void RunWalk(benchmark::State& st, const std::string& name, const BoardState& in
       const Measured m = Measure(state, true);
       ++summary.hints;
       summary.slowest = std::max(summary.slowest, m.seconds);
+      summary.peakBytes = std::max(summary.peakBytes, m.peakBytes);
       if (m.seconds <= 1.0) ++summary.withinSecond;
       if (m.result.outcome != HintOutcome::Mark) break;
       const Coord to = m.result.at;
@@ -155,6 +157,7 @@ void RunWalk(benchmark::State& st, const std::string& name, const BoardState& in
   st.counters["hints"] = summary.hints;
   st.counters["slowest_ms"] = summary.slowest * 1e3;
   st.counters["within_1s"] = summary.withinSecond;
+  st.counters["peak_MiB"] = static_cast<double>(summary.peakBytes) / (1 << 20);
   st.SetLabel(summary.won ? "cleared" : "stuck");
   Walks()[name] = summary;
 }
@@ -213,8 +216,10 @@ void PrintSummary() {
   for (const auto& [name, walk] : Walks()) {
     hints += walk.hints;
     within += walk.withinSecond;
-    std::printf("walk %-36s %4d hints, %4d within 1 s, slowest %.1f ms, %s\n", name.c_str(),
-                walk.hints, walk.withinSecond, walk.slowest * 1e3, walk.won ? "cleared" : "stuck");
+    peakMiB = std::max(peakMiB, static_cast<double>(walk.peakBytes) / (1 << 20));
+    std::printf("walk %-36s %4d hints, %4d within 1 s, slowest %.1f ms, peak %.1f MiB, %s\n",
+                name.c_str(), walk.hints, walk.withinSecond, walk.slowest * 1e3,
+                static_cast<double>(walk.peakBytes) / (1 << 20), walk.won ? "cleared" : "stuck");
   }
   std::sort(speedups.begin(), speedups.end());
   const double median = speedups.empty() ? 0 : speedups[speedups.size() / 2];

@@ -63,8 +63,6 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   std::array<LineMask, MaxGrid> freeByRow = stones.row;
   VertexMask oddColumns = 0;
   VertexMask oddRows = 0;
-  int lastStones = 0;
-  Component end;  // the vertex a trail must end on, when a stone must come last
   for (VertexMask m = occupied; m != 0; m &= m - 1) {
     const int c = std::countr_zero(m);
     const LineMask inColumn = stones.column[c] | (c == x ? Bit(y) : 0);
@@ -77,13 +75,6 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
       freeByRow[r] &= ~Bit(c);
       oddColumns ^= Bit(c);
       oddRows ^= Bit(r);
-      const bool aloneInRow = stones.row[r] == Bit(c);
-      const bool aloneInColumn = stones.column[c] == Bit(r);
-      if ((aloneInRow || aloneInColumn) && c != x && r != y) {
-        if (++lastStones > 1) return Cut::TwoLastStones;
-        // Reached along its column it ends the trail on its row, and the other way round.
-        end = aloneInRow ? Component{0, Bit(r)} : Component{Bit(c), 0};
-      }
     }
   }
 
@@ -98,10 +89,7 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
     oddRows &= ~part.rows;
     if (odd % 2 == 0) continue;
     if (++oddComponents > 2) return Cut::OddTrail;
-    const bool holdsStart = (part.columns & start.columns) != 0 || (part.rows & start.rows) != 0;
-    const bool holdsEnd = (part.columns & end.columns) != 0 || (part.rows & end.rows) != 0;
-    if (holdsStart) startInOdd = true;
-    if (lastStones == 1 && !holdsStart && !holdsEnd) return Cut::OddTrail;
+    if ((part.columns & start.columns) != 0 || (part.rows & start.rows) != 0) startInOdd = true;
   }
   return oddComponents == 0 || startInOdd ? Cut::None : Cut::OddTrail;
 }

@@ -26,14 +26,15 @@ namespace pebblewalk {
 // the others, landing on some of them changes the number of odd-degree vertices by an even
 // amount, so a component holding an odd number of vertices of odd fixed-stone degree keeps an
 // odd vertex of the trail. A trail from a given start has no odd vertex, or two of which the
-// start is one: at most two such components, and then the start in one of them. When a stone
-// must come last (below), the trail's other end is known too, and every such component must
-// hold the start or that end.
+// start is one: at most two such components, and then the start in one of them.
 //
-// Last stone: a fixed stone away from the current lines that is alone in its row (or column)
-// can only be landed on along its column (row), after which no move is left: it must be the
-// last stone landed on, and only one stone can be that.
-enum class Cut { None, Unlinked, OddTrail, TwoLastStones };
+// This also covers the rule that only one stone can be forced to come last. A fixed stone away
+// from the current lines that is alone in its row (or column) can only be reached along its
+// column (row), and then no move is left. But its lonely row (column) is a vertex of degree one
+// whose only edge is fixed: a component of its own with one odd vertex, without the start. Two
+// such stones make two of those, and the parity test rejects the state; measured separately,
+// the rule never cut a single position more.
+enum class Cut { None, Unlinked, OddTrail };
 Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
 inline bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   return FindCut(stones, x, y, next) == Cut::None;

@@ -6,7 +6,7 @@
 namespace pebblewalk {
 
 namespace {
-constexpr std::size_t FirstBuckets = 256;  // 64 KiB
+constexpr std::size_t FirstBuckets = 16;  // 9 KiB: reused heap memory, no page faults
 }  // namespace
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {

@@ -78,7 +78,7 @@ NormalState RandomState(std::mt19937& rng) {
 
 TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
   std::mt19937 rng(12);
-  int fired[4] = {};
+  int fired[3] = {};
   for (int i = 0; i < 20000; ++i) {
     const NormalState s = RandomState(rng);
     if (s.stones.Empty()) continue;
@@ -92,7 +92,6 @@ TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
   // Every cut must have been put to the test.
   EXPECT_GT(fired[static_cast<int>(Cut::Unlinked)], 100);
   EXPECT_GT(fired[static_cast<int>(Cut::OddTrail)], 100);
-  EXPECT_GT(fired[static_cast<int>(Cut::TwoLastStones)], 20);
 }
 
 struct CutCase {
@@ -107,12 +106,13 @@ TEST(SoundnessTest, EachCutOnAFixture) {
   const CutCase cases[] = {
       {"a stone linked to nothing", {{1, 1}, {3, 1}, {5, 5}}, {0, 1}, Axis::Row, Cut::Unlinked},
       {"an L from its corner", {{1, 1}, {3, 1}, {3, 4}}, {0, 1}, Axis::Row, Cut::None},
-      // (1, 3) and (5, 4) are each alone in their row and at an end of their column.
+      // (1, 3) and (5, 4) are each alone in their row and at an end of their column: both would
+      // have to come last.
       {"two stones must both come last",
        {{1, 1}, {5, 1}, {1, 3}, {5, 4}},
        {3, 1},
        Axis::Row,
-       Cut::TwoLastStones},
+       Cut::OddTrail},
       {"more odd ends than one trail has",
        {{1, 3}, {1, 4}, {3, 1}, {3, 3}, {5, 3}},
        {5, 4},
