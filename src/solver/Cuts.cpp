@@ -58,18 +58,18 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   if ((occupied & ~linked.columns) != 0) return Cut::Unlinked;
 
   // Fixed stones: extreme in their column and in their row, the current position counting as
-  // an element of both of its lines.
+  // an element of the line of the next move (the first move starts there).
   std::array<LineMask, MaxGrid> freeByColumn = stones.column;
   std::array<LineMask, MaxGrid> freeByRow = stones.row;
   VertexMask oddColumns = 0;
   VertexMask oddRows = 0;
   for (VertexMask m = occupied; m != 0; m &= m - 1) {
     const int c = std::countr_zero(m);
-    const LineMask inColumn = stones.column[c] | (c == x ? Bit(y) : 0);
+    const LineMask inColumn = stones.column[c] | (next == Axis::Column && c == x ? Bit(y) : 0);
     const LineMask ends = (Lowest(inColumn) | Highest(inColumn)) & stones.column[c];
     for (LineMask e = ends; e != 0; e &= e - 1) {
       const int r = std::countr_zero(e);
-      const LineMask inRow = stones.row[r] | (r == y ? Bit(x) : 0);
+      const LineMask inRow = stones.row[r] | (next == Axis::Row && r == y ? Bit(x) : 0);
       if (((Lowest(inRow) | Highest(inRow)) & Bit(c)) == 0) continue;
       freeByColumn[c] &= ~Bit(r);
       freeByRow[r] &= ~Bit(c);

@@ -20,8 +20,11 @@ namespace pebblewalk {
 // Connected: every stone is on the line of some move, and every such line is reached from the
 // first one through landed stones, so all stones lie in one component with the first line.
 //
-// Parity: a stone that has neither a stone nor the current position on both sides of it in its
-// column, nor in its row, can never be passed over, so it must be landed on. Call these the
+// Parity: a move passes over a stone only from a position on one side of it to a stone on the
+// other, and every position from now on is a stone of today, except the current position, which
+// starts the next move and no other. So a stone that is at an end of its column and at an end
+// of its row (counting the current position on the line of the next move) can never be passed
+// over: it must be landed on. Call these the
 // fixed stones; the others may or may not be landed on. Within one component of the graph of
 // the others, landing on some of them changes the number of odd-degree vertices by an even
 // amount, so a component holding an odd number of vertices of odd fixed-stone degree keeps an
