@@ -14,7 +14,10 @@ bool IsBlank(char c) {
 
 std::int32_t ParseInt32(std::string_view text) {
   const auto fail = [&] {
-    return ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    std::string message = "'";
+    message.append(text);
+    message.append("' is not a valid integer value");
+    return ConversionError(message);
   };
   std::string_view body = text;
   while (!body.empty() && IsBlank(body.front())) body.remove_prefix(1);
