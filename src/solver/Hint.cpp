@@ -60,7 +60,7 @@ HintResult ReferenceMoveHint(const BoardState& state, const SearchControl& contr
 
 HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats) {
   if (!state.Playing) return NotShown;
-  std::vector<HintCandidate> plan =
+  const std::vector<HintCandidate> plan =
       state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
   return DecideHint(plan, control, stats);
 }

@@ -29,7 +29,7 @@ constexpr std::uint64_t FirstBudget = 512;
 
 }  // namespace
 
-HintResult DecideHint(std::vector<HintCandidate>& plan, const SearchControl& control,
+HintResult DecideHint(const std::vector<HintCandidate>& plan, const SearchControl& control,
                       HintStats* stats) {
   std::vector<Tracked> tracked(plan.size());
   for (std::size_t i = 0; i < plan.size(); ++i) {

@@ -31,7 +31,7 @@ struct HintStats {
 // A question is settled only by an attempt that finished, so the answer is exact; the doubling
 // keeps one heavy-tailed attempt from holding up a question that another order settles at once,
 // and the failure memo carries the finished parts of every attempt over to the next.
-HintResult DecideHint(std::vector<HintCandidate>& plan, const SearchControl& control,
+HintResult DecideHint(const std::vector<HintCandidate>& plan, const SearchControl& control,
                       HintStats* stats = nullptr);
 
 }  // namespace pebblewalk
