@@ -5,5 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target Pebblewalk -j"$(nproc)"
+cmake --build --preset release --target Pebblewalk pebblewalk-cli -j"$(nproc)"
 exec ./build/release/src/app/Pebblewalk

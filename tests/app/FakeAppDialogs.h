@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AppDialogs.h"
+#include "support/FakeDialogs.h"
 
 namespace pebblewalk::app {
 
@@ -22,16 +23,14 @@ class FakeAppDialogs : public AppDialogs {
 
   void ShowMessage(const std::string& text) override { log_.messages.push_back(text); }
   void ShowError(const std::string& text) override { log_.errors.push_back(text); }
-  std::optional<std::string> AskSaveFileName() override { return Next(log_.saveAnswers); }
-  std::optional<std::string> AskOpenFileName() override { return Next(log_.openAnswers); }
+  std::optional<std::string> AskSaveFileName() override {
+    return testing_support::NextAnswer(log_.saveAnswers);
+  }
+  std::optional<std::string> AskOpenFileName() override {
+    return testing_support::NextAnswer(log_.openAnswers);
+  }
 
  private:
-  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
-    if (answers.empty()) return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
   Log& log_;
 };
 
