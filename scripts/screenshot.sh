@@ -1,5 +1,5 @@
 #!/bin/sh
-# Takes docs/screenshot.png: the game in a real window under Xvfb. Needs xvfb, x11-apps (xwd)
+# Takes docs/screenshot.png: the game in a real window under Xvfb. Needs xvfb
 # and imagemagick, which only this script uses. Usage: scripts/screenshot.sh <Pebblewalk binary>
 set -eu
 binary=${1:-build/release/src/app/Pebblewalk}
@@ -12,6 +12,6 @@ sleep 1
 DISPLAY=$display "$binary" &
 game=$!
 sleep 3
-DISPLAY=$display xwd -root -silent | convert xwd:- -crop 706x536+97+82 +repage "$out"
+DISPLAY=$display import -window root -crop 706x536+97+82 +repage "$out"
 kill $game
 echo "wrote $out"

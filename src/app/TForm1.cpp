@@ -36,9 +36,10 @@ TForm1::TForm1(std::unique_ptr<AppDialogs> dialogs, QWidget* parent)
     : QWidget(parent),
       OpenDialog1(this, QFileDialog::AcceptOpen),
       SaveDialog1(this, QFileDialog::AcceptSave),
-      dialogs_(std::move(dialogs)) {
-  if (!dialogs_) dialogs_ = std::make_unique<QtDialogs>(this, OpenDialog1, SaveDialog1);
+      modal_(std::move(dialogs)) {
+  if (!modal_) modal_ = std::make_unique<QtDialogs>(this, OpenDialog1, SaveDialog1);
   BuildLayout();
+  dialogs_ = std::make_unique<PictureFirstDialogs>(*modal_, *Image1);
   Wire();
   FormCreate();
 }

@@ -12,6 +12,7 @@
 #include "app/BoardSelector.h"
 #include "app/CaptionPanel.h"
 #include "app/HintRunner.h"
+#include "app/PictureFirstDialogs.h"
 #include "app/QtDialogs.h"
 #include "board/BoardState.h"
 #include "board/Picture.h"
@@ -80,7 +81,8 @@ class TForm1 : public QWidget {
 
   BoardState state_;
   Picture picture_{500, 500};
-  std::unique_ptr<AppDialogs> dialogs_;
+  std::unique_ptr<AppDialogs> modal_;             // the boxes and dialogs themselves
+  std::unique_ptr<PictureFirstDialogs> dialogs_;  // what the handlers use
   HintRunner hints_{this};
   bool centred_ = false;
 };
