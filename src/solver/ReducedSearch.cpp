@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <span>
 
 #include "solver/Cuts.h"
 
@@ -39,22 +38,25 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   if (!CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
   if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Dead;
 
+  // A stone with no other stone on its crossing line is a dead end: the move there can only
+  // finish the game, and that was tested above. It is never tried.
+  std::array<int, MaxGrid> onward{};
   f.count = 0;
   f.taken = 0;
-  for (LineMask m = line; m != 0; m &= m - 1)
-    f.targets[f.count++] = static_cast<std::int8_t>(std::countr_zero(m));
+  for (LineMask m = line; m != 0; m &= m - 1) {
+    const int t = std::countr_zero(m);
+    std::int32_t tx = 0;
+    std::int32_t ty = 0;
+    Target(f.next, f.x, f.y, t, tx, ty);
+    onward[static_cast<std::size_t>(t)] = std::popcount(s.Line(Other(f.next), tx, ty)) - 1;
+    if (onward[static_cast<std::size_t>(t)] > 0) f.targets[f.count++] = static_cast<std::int8_t>(t);
+  }
+  if (f.count == 0) return Entered::Dead;
   std::int8_t* first = f.targets.data();
   std::int8_t* last = first + f.count;
   if (order == 1) {
     // Fewest onward moves first: a stone with few partners on its crossing line is the one most
     // likely to be stranded later.
-    std::array<int, MaxGrid> onward{};
-    for (int t : std::span(first, last)) {
-      std::int32_t tx = 0;
-      std::int32_t ty = 0;
-      Target(f.next, f.x, f.y, t, tx, ty);
-      onward[static_cast<std::size_t>(t)] = std::popcount(s.Line(Other(f.next), tx, ty));
-    }
     std::stable_sort(first, last, [&](std::int8_t a, std::int8_t b) {
       return onward[static_cast<std::size_t>(a)] < onward[static_cast<std::size_t>(b)];
     });
