@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BuiltInLayouts.h"
+#include "DeepBoards.h"
 #include "HardBoard.h"
-#include "SnakeBoard.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
@@ -132,7 +132,14 @@ TEST(HintTest, Sample1HintWalk) {
   }
 }
 
-TEST(HintTest, DeepSnakeOnTheLargestBoard) {
+TEST(HintTest, DeepChainsOnTheLargestBoard) {
+  BoardState full;
+  full.SetSize(29);
+  full.Board = testdata::FullBoard();
+  full.EnterPlayWaitingForStart();
+  EXPECT_EQ(FindHint(full, {}), Mark(0, 0));
+  EXPECT_EQ(FindHintReference(full, {}), Mark(0, 0));
+
   BoardState state;
   state.SetSize(29);
   state.Board = testdata::SnakeBoard();

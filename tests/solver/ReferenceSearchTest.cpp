@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SnakeBoard.h"
+#include "DeepBoards.h"
 #include "solver/Candidates.h"
 #include "solver/ReferenceSearch.h"
 
@@ -66,11 +66,14 @@ TEST(ReferenceSearchTest, StopsWhenCancelledAndAtTheNodeLimit) {
   EXPECT_EQ(nodes, 51U);
 }
 
-// A long snake on the largest board: the search nests one level per stone picked up.
-TEST(ReferenceSearchTest, DeepSnakeDoesNotExhaustTheStack) {
-  const Grid board = testdata::SnakeBoard();
-  EXPECT_TRUE(SolvableFrom(board, 29, 29, 0, 0));
-  EXPECT_EQ(board, testdata::SnakeBoard());
+// Long chains on the largest board: the search nests one level per move.
+TEST(ReferenceSearchTest, DeepChainsDoNotExhaustTheStack) {
+  for (const Grid& board : {testdata::SnakeBoard(), testdata::FullBoard()}) {
+    const Grid before = board;
+    std::uint64_t nodes = 0;
+    EXPECT_EQ(ReferenceSolvableFrom(board, 29, 29, 0, 0, {}, nodes), SearchResult::Found);
+    EXPECT_EQ(board, before);
+  }
 }
 
 }  // namespace

@@ -22,4 +22,14 @@ inline Grid SnakeBoard() {
   return grid;
 }
 
+// Every intersection of a board of size 29, lines 0 to 28. The literal search clears it from
+// (0, 0) without backing up, spiralling inwards one stone per move to the right and down: a
+// chain of about 460 nested moves.
+inline Grid FullBoard() {
+  Grid grid{};
+  for (int x = 0; x < MaxSize; ++x)
+    for (int y = 0; y < MaxSize; ++y) SetCell(grid, x, y, true);
+  return grid;
+}
+
 }  // namespace pebblewalk::testdata
