@@ -2,19 +2,35 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <type_traits>
+#include <utility>
 
 namespace pebblewalk {
 
 namespace {
 constexpr std::size_t FirstBuckets = 16;  // 9 KiB: reused heap memory, no page faults
+constexpr std::size_t SmallTableBytes = std::size_t{1} << 20;
 }  // namespace
+
+void FailureMemo::Release::operator()(Bucket* buckets) const {
+  std::free(buckets);
+}
+
+FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
+  // All-zero bytes are empty buckets; calloc gives them without writing a large table.
+  static_assert(std::is_trivially_copyable_v<Bucket>);
+  return Table(static_cast<Bucket*>(std::calloc(buckets, sizeof(Bucket))));
+}
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {
   // While the table grows the old quarter-size table still exists: keep both within the bound.
   const std::size_t fit = maxBytes / sizeof(Bucket) * 4 / 5;
   if (fit == 0) return;
   maxBuckets_ = std::bit_floor(fit);
-  buckets_.resize(std::min(maxBuckets_, FirstBuckets));
+  bucketCount_ = std::min(maxBuckets_, FirstBuckets);
+  buckets_ = Allocate(bucketCount_);
+  if (!buckets_) bucketCount_ = maxBuckets_ = 0;
 }
 
 std::uint32_t FailureMemo::Pack(StateTag tag) {
@@ -28,9 +44,9 @@ std::size_t FailureMemo::Slot(std::uint64_t hash, std::uint32_t packed, std::siz
 }
 
 bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
-  if (buckets_.empty()) return false;
+  if (bucketCount_ == 0) return false;
   const std::uint32_t packed = Pack(tag);
-  const Bucket& bucket = buckets_[Slot(stones.hash, packed, buckets_.size())];
+  const Bucket& bucket = buckets_[Slot(stones.hash, packed, bucketCount_)];
   for (int i = 0; i < Ways; ++i)
     if (bucket.hash[i] == stones.hash && bucket.tag[i] == packed &&
         bucket.column[i] == stones.column)
@@ -39,15 +55,15 @@ bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
 }
 
 void FailureMemo::Store(const Stones& stones, StateTag tag, std::uint64_t cost) {
-  if (buckets_.empty()) return;
-  if (stored_ * 4 >= buckets_.size() * Ways * 3 && buckets_.size() < maxBuckets_) Grow();
+  if (bucketCount_ == 0) return;
+  if (stored_ * 4 >= bucketCount_ * Ways * 3 && bucketCount_ < maxBuckets_) Grow();
   Insert(stones.column, stones.hash, Pack(tag),
          static_cast<std::uint32_t>(std::min<std::uint64_t>(cost, UINT32_MAX)));
 }
 
 void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash,
                          std::uint32_t packed, std::uint32_t cost) {
-  Bucket& bucket = buckets_[Slot(hash, packed, buckets_.size())];
+  Bucket& bucket = buckets_[Slot(hash, packed, bucketCount_)];
   int victim = 0;
   for (int i = 0; i < Ways; ++i) {
     if (bucket.tag[i] == 0) {
@@ -64,13 +80,21 @@ void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint6
 }
 
 void FailureMemo::Grow() {
-  std::vector<Bucket> old(std::min(maxBuckets_, buckets_.size() * 4));
-  old.swap(buckets_);
+  const std::size_t count = bucketCount_ * 4 * sizeof(Bucket) > SmallTableBytes
+                                ? maxBuckets_
+                                : std::min(maxBuckets_, bucketCount_ * 4);
+  Table grown = Allocate(count);
+  if (!grown) {
+    maxBuckets_ = bucketCount_;  // out of memory: keep the table it has
+    return;
+  }
+  Table old = std::exchange(buckets_, std::move(grown));
+  const std::size_t oldCount = std::exchange(bucketCount_, count);
   stored_ = 0;
-  for (const Bucket& bucket : old)
+  for (std::size_t b = 0; b < oldCount; ++b)
     for (int i = 0; i < Ways; ++i)
-      if (bucket.tag[i] != 0)
-        Insert(bucket.column[i], bucket.hash[i], bucket.tag[i], bucket.cost[i]);
+      if (old[b].tag[i] != 0)
+        Insert(old[b].column[i], old[b].hash[i], old[b].tag[i], old[b].cost[i]);
 }
 
 }  // namespace pebblewalk

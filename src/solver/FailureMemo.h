@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "solver/Stones.h"
 
@@ -22,7 +22,9 @@ struct StateTag {
 // hit never changes which candidate is first to succeed; it only skips work. Hashed by the
 // stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
 // full the entry whose proof cost the fewest positions gives way. The table starts small and
-// grows by rehashing while it fills, so a short search does not pay for a large table.
+// grows by rehashing while it fills, so a short search does not pay for a large table; past a
+// megabyte it jumps to its full size at once, in zeroed memory that the system hands out page by
+// page as the search first touches it, so no single step stalls the search (or its cancel).
 class FailureMemo {
  public:
   explicit FailureMemo(std::size_t maxBytes);
@@ -30,14 +32,13 @@ class FailureMemo {
   bool Failed(const Stones& stones, StateTag tag) const;
   void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
 
-  std::size_t Bytes() const { return buckets_.size() * sizeof(Bucket); }
+  std::size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
   std::size_t Stored() const { return stored_; }
 
  private:
   static constexpr int Ways = 4;
-  // The keys' hashes, tags and costs share the bucket's first cache line, so a miss reads one
-  // line and a hit two or three more.
-  struct alignas(64) Bucket {
+  // The keys' hashes, tags and costs lead the bucket, so a miss reads one or two cache lines.
+  struct Bucket {
     std::uint64_t hash[Ways];
     std::uint32_t tag[Ways];  // 0: unused
     std::uint32_t cost[Ways];
@@ -50,7 +51,14 @@ class FailureMemo {
   void Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash, std::uint32_t packed,
               std::uint32_t cost);
 
-  std::vector<Bucket> buckets_;
+  struct Release {
+    void operator()(Bucket* buckets) const;
+  };
+  using Table = std::unique_ptr<Bucket[], Release>;
+  static Table Allocate(std::size_t buckets);
+
+  Table buckets_;
+  std::size_t bucketCount_ = 0;
   std::size_t maxBuckets_ = 0;
   std::size_t stored_ = 0;
 };
