@@ -69,7 +69,8 @@ void WindowPlayTest::setSize() {
   QVERIFY(window.form->State().Board == board);
   if (error) {
     QCOMPARE(window.log.errors.size(), std::size_t{1});
-    QVERIFY(window.log.errors[0].find("'" + typed.toStdString() + "'") != std::string::npos);
+    const QString quoted = QLatin1Char('\'') + typed + QLatin1Char('\'');
+    QVERIFY(QString::fromStdString(window.log.errors[0]).contains(quoted));
     QVERIFY(window.form->State().Playing);  // nothing changed, the game still waits
     QCOMPARE(window.Pixel(90, 40), clWhite);
     QCOMPARE(window.Pixel(75, 53), clBlack);  // the start-up stones are still drawn
