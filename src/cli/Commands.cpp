@@ -62,19 +62,13 @@ int Finish(const CliOptions& options, const RunStats& run, std::ostream& err, in
   return status;
 }
 
-}  // namespace
-
-int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> state = Load(options, err);
-  if (!state) return ExitBadInput;
-  RunStats run;
-  const TimeLimit limit(options.timeLimit);
-  HintStats stats;
-  const HintResult hint = FindHint(*state, ControlFor(limit), &stats);
-  AddHintStats(run, stats);
-  switch (hint.outcome) {
+// What hint and solve print: the marked positions, "Unsolvable!!", or the stop notice, each
+// with its exit status.
+int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
+           const std::vector<Coord>& positions, std::ostream& out, std::ostream& err) {
+  switch (outcome) {
     case HintOutcome::Mark:
-      out << Position(hint.at) << '\n';
+      for (const Coord c : positions) out << Position(c) << '\n';
       return Finish(options, run, err, ExitDone);
     case HintOutcome::Unsolvable:
       out << UnsolvableText << '\n';
@@ -86,6 +80,19 @@ int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
   return Finish(options, run, err, ExitStopped);
 }
 
+}  // namespace
+
+int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  const std::optional<BoardState> state = Load(options, err);
+  if (!state) return ExitBadInput;
+  RunStats run;
+  const TimeLimit limit(options.timeLimit);
+  HintStats stats;
+  const HintResult hint = FindHint(*state, ControlFor(limit), &stats);
+  AddHintStats(run, stats);
+  return Report(options, run, hint.outcome, {hint.at}, out, err);
+}
+
 int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<BoardState> state = Load(options, err);
   if (!state) return ExitBadInput;
@@ -94,18 +101,7 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   HintStats stats;
   const HintSequence sequence = FollowHints(*state, ControlFor(limit), &stats);
   AddHintStats(run, stats);
-  switch (sequence.outcome) {
-    case HintOutcome::Mark:
-      for (const Coord c : sequence.positions) out << Position(c) << '\n';
-      return Finish(options, run, err, ExitDone);
-    case HintOutcome::Unsolvable:
-      out << UnsolvableText << '\n';
-      return Finish(options, run, err, ExitUnsolvable);
-    case HintOutcome::Stopped:
-      break;
-  }
-  out << StoppedText << '\n';
-  return Finish(options, run, err, ExitStopped);
+  return Report(options, run, sequence.outcome, sequence.positions, out, err);
 }
 
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
