@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "GridWith.h"
 #include "solver/Candidates.h"
 
 namespace pebblewalk {
 namespace {
 
-Grid GridWith(const std::vector<Coord>& stones) {
-  Grid grid{};
-  for (const Coord c : stones) SetCell(grid, c.x, c.y, true);
-  return grid;
-}
+using testdata::GridWith;
 
 struct CollectCase {
   const char* name;

@@ -3,17 +3,14 @@
 #include <vector>
 
 #include "DeepBoards.h"
+#include "GridWith.h"
 #include "solver/Candidates.h"
 #include "solver/ReferenceSearch.h"
 
 namespace pebblewalk {
 namespace {
 
-Grid GridWith(const std::vector<Coord>& stones) {
-  Grid grid{};
-  for (const Coord c : stones) SetCell(grid, c.x, c.y, true);
-  return grid;
-}
+using testdata::GridWith;
 
 struct SolvableCase {
   const char* name;
