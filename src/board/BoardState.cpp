@@ -1,5 +1,7 @@
 #include "board/BoardState.h"
 
+#include <algorithm>
+
 namespace pebblewalk {
 
 void FillSquare(Grid& grid, std::int32_t extent, bool stone) {
@@ -12,6 +14,23 @@ void CopySquare(const Grid& from, Grid& to, std::int32_t extent) {
   const std::int32_t limit = WalkLimit(extent);
   for (std::int32_t x = 0; x < limit; ++x)
     for (std::int32_t y = 0; y < limit; ++y) SetCell(to, x, y, HasStone(from, x, y));
+}
+
+void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
+  // Cells outside the array are never stones, so the walk is limited to the array.
+  if (cx == x) {
+    const std::int32_t from = std::max(std::min(y, cy), 0);
+    const std::int32_t to = std::min(std::max(y, cy), MaxGrid - 1);
+    for (std::int32_t r = from; r <= to; ++r) SetCell(grid, x, r, false);
+  } else {
+    const std::int32_t from = std::max(std::min(x, cx), 0);
+    const std::int32_t to = std::min(std::max(x, cx), MaxGrid - 1);
+    for (std::int32_t c = from; c <= to; ++c) SetCell(grid, c, y, false);
+  }
+}
+
+bool IsCleared(const Grid& grid) {
+  return std::all_of(grid.begin(), grid.end(), [](std::uint8_t cell) { return cell == 0; });
 }
 
 void ApplyStartupBoard(BoardState& state) {

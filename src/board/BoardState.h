@@ -72,6 +72,13 @@ void FillSquare(Grid& grid, std::int32_t extent, bool stone);
 // Copies cells 0 .. Extent-1 in both directions from `from` into `to`; others keep their values.
 void CopySquare(const Grid& from, Grid& to, std::int32_t extent);
 
+// Empties every cell of a move from (x, y) to (cx, cy), both ends included: along the column
+// when cx == x, else along the row.
+void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);
+
+// True when no cell of the whole 30 x 30 array holds a stone.
+bool IsCleared(const Grid& grid);
+
 // The start-up size (10) and its eight stones; drawing and the mode are the caller's.
 void ApplyStartupBoard(BoardState& state);
 

@@ -16,16 +16,6 @@ bool GoesBack(std::int32_t from, std::int32_t to, std::int32_t previous) {
   return (std::int64_t{from} - to) * (std::int64_t{from} - previous) > 0;
 }
 
-void ClearPath(Grid& board, Coord from, Coord to, MoveAxis axis) {
-  if (axis == MoveAxis::Column) {
-    for (std::int32_t k = std::min(from.y, to.y); k <= std::max(from.y, to.y); ++k)
-      SetCell(board, from.x, k, false);
-  } else {
-    for (std::int32_t k = std::min(from.x, to.x); k <= std::max(from.x, to.x); ++k)
-      SetCell(board, k, from.y, false);
-  }
-}
-
 // The win test walks the Extent square only: stones on border line 0 and on line Cols count,
 // stones beyond are out of play.
 bool StonesRemain(const BoardState& state) {
@@ -53,10 +43,10 @@ ClickAction InterpretClick(const BoardState& state, Coord at) {
   const bool firstMove = state.PrevX == -1;
   if (at.x == state.CurX) {
     if (!firstMove && GoesBack(state.CurY, at.y, state.PrevY)) return rejected;
-    return {ClickKind::Move, at, MoveAxis::Column};
+    return {ClickKind::Move, at};
   }
   if (!firstMove && GoesBack(state.CurX, at.x, state.PrevX)) return rejected;
-  return {ClickKind::Move, at, MoveAxis::Row};
+  return {ClickKind::Move, at};
 }
 
 ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& action,
@@ -84,7 +74,7 @@ ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& a
 
     case ClickKind::Move: {
       const Coord from{state.CurX, state.CurY};
-      ClearPath(state.Board, from, at, action.axis);
+      ClearPath(state.Board, from.x, from.y, at.x, at.y);
       const bool remain = StonesRemain(state);
       // The player now stands on the destination's stone; it goes with the next move.
       if (remain) SetCell(state.Board, at.x, at.y, true);

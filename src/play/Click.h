@@ -17,12 +17,9 @@ enum class ClickKind {
   Rejected,     // in a game, a click that breaks a rule
 };
 
-enum class MoveAxis { Column, Row };
-
 struct ClickAction {
   ClickKind kind = ClickKind::Rejected;
-  Coord at;                          // the intersection the pixel maps to
-  MoveAxis axis = MoveAxis::Column;  // for a move only
+  Coord at;  // the intersection the pixel maps to
 };
 
 // The intersection under a pixel of the board picture.

@@ -6,11 +6,6 @@ namespace pebblewalk {
 
 namespace {
 
-// Loops over indices never need to run past the array: every cell beyond it reads as empty.
-std::int32_t ArrayBound(std::int32_t limit) {
-  return std::clamp(limit, 0, MaxGrid);
-}
-
 struct Appender {
   CandidateList& moves;
   const Grid& board;
@@ -18,12 +13,12 @@ struct Appender {
 
   // Stones (i, y) for i in [from, to), skipping `skip`.
   void Row(std::int32_t y, std::int32_t from, std::int32_t to, std::int32_t skip) {
-    for (std::int32_t i = std::max(from, 0); i < ArrayBound(to); ++i)
+    for (std::int32_t i = std::max(from, 0); i < WalkLimit(to); ++i)
       if (i != skip && HasStone(board, i, y)) moves[static_cast<std::size_t>(count++)] = {i, y};
   }
   // Stones (x, j) for j in [from, to), skipping `skip`.
   void Column(std::int32_t x, std::int32_t from, std::int32_t to, std::int32_t skip) {
-    for (std::int32_t j = std::max(from, 0); j < ArrayBound(to); ++j)
+    for (std::int32_t j = std::max(from, 0); j < WalkLimit(to); ++j)
       if (j != skip && HasStone(board, x, j)) moves[static_cast<std::size_t>(count++)] = {x, j};
   }
 };
@@ -58,23 +53,6 @@ int CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t 
     out.Row(y, 0, cols, x);
   }
   return out.count;
-}
-
-void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
-  // Cells outside the array are never stones, so the walk is limited to the array.
-  if (cx == x) {
-    const std::int32_t from = std::max(std::min(y, cy), 0);
-    const std::int32_t to = std::min(std::max(y, cy), MaxGrid - 1);
-    for (std::int32_t r = from; r <= to; ++r) SetCell(grid, x, r, false);
-  } else {
-    const std::int32_t from = std::max(std::min(x, cx), 0);
-    const std::int32_t to = std::min(std::max(x, cx), MaxGrid - 1);
-    for (std::int32_t c = from; c <= to; ++c) SetCell(grid, c, y, false);
-  }
-}
-
-bool IsCleared(const Grid& grid) {
-  return std::all_of(grid.begin(), grid.end(), [](std::uint8_t cell) { return cell == 0; });
 }
 
 }  // namespace pebblewalk

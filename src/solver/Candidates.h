@@ -19,11 +19,4 @@ using CandidateList = std::array<Coord, MaxCandidates>;
 int CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
                  CandidateList& moves, const Grid& board, std::int32_t cols, std::int32_t rows);
 
-// Empties every cell from (x, y) to (cx, cy), both ends included: along the column when
-// cx == x, else along the row.
-void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);
-
-// True when no cell of the whole 30 x 30 array holds a stone.
-bool IsCleared(const Grid& grid);
-
 }  // namespace pebblewalk
