@@ -1,6 +1,6 @@
 #include "solver/Hint.h"
 
-#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "board/Drawing.h"
@@ -13,22 +13,29 @@ namespace {
 constexpr HintResult NotShown{HintOutcome::Stopped, {-1, -1}};
 constexpr HintResult NoStone{HintOutcome::Unsolvable, {-1, -1}};
 
+// What one literal search means for the hint: mark `at`, stop, or go on with the next candidate.
+std::optional<HintResult> Decided(SearchResult result, Coord at) {
+  switch (result) {
+    case SearchResult::Found:
+      return HintResult{HintOutcome::Mark, at};
+    case SearchResult::Stopped:
+      return NotShown;
+    case SearchResult::None:
+      break;
+  }
+  return std::nullopt;
+}
+
 HintResult ReferenceStartHint(const BoardState& state, const SearchControl& control,
                               std::uint64_t& nodes) {
   std::vector<Coord> starts;
-  for (std::int32_t x = 0; x < std::clamp(state.Cols, 0, MaxGrid); ++x)
-    for (std::int32_t y = 0; y < std::clamp(state.Rows, 0, MaxGrid); ++y)
+  for (std::int32_t x = 0; x < WalkLimit(state.Cols); ++x)
+    for (std::int32_t y = 0; y < WalkLimit(state.Rows); ++y)
       if (HasStone(state.Board, x, y)) starts.push_back({x, y});
   for (const Coord start : starts) {
-    switch (ReferenceSolvableFrom(state.Board, state.Cols, state.Rows, start.x, start.y, control,
-                                  nodes)) {
-      case SearchResult::Found:
-        return {HintOutcome::Mark, start};
-      case SearchResult::Stopped:
-        return NotShown;
-      case SearchResult::None:
-        break;
-    }
+    const SearchResult result = ReferenceSolvableFrom(state.Board, state.Cols, state.Rows, start.x,
+                                                      start.y, control, nodes);
+    if (const auto hint = Decided(result, start)) return *hint;
   }
   return NoStone;
 }
@@ -43,15 +50,9 @@ HintResult ReferenceMoveHint(const BoardState& state, const SearchControl& contr
     Grid work = state.Board;
     ClearPath(work, state.CurX, state.CurY, to.x, to.y);
     if (IsCleared(work)) return {HintOutcome::Mark, to};
-    switch (ReferenceSearchMoves(state.CurX, state.CurY, to.x, to.y, work, state.Cols, state.Rows,
-                                 control, nodes)) {
-      case SearchResult::Found:
-        return {HintOutcome::Mark, to};
-      case SearchResult::Stopped:
-        return NotShown;
-      case SearchResult::None:
-        break;
-    }
+    const SearchResult result = ReferenceSearchMoves(state.CurX, state.CurY, to.x, to.y, work,
+                                                     state.Cols, state.Rows, control, nodes);
+    if (const auto hint = Decided(result, to)) return *hint;
   }
   return NoStone;
 }

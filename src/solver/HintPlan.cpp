@@ -21,7 +21,7 @@ struct Range {
 };
 
 Range RangeOf(const BoardState& state) {
-  return {std::clamp(state.Cols, 0, MaxGrid), std::clamp(state.Rows, 0, MaxGrid)};
+  return {WalkLimit(state.Cols), WalkLimit(state.Rows)};
 }
 
 // Adds the question "clear `stones` from (x, y), next move along `next`" to `candidate`.

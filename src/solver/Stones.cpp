@@ -42,44 +42,31 @@ Stones Stones::FromGrid(const Grid& grid) {
 
 void Stones::ClearPath(Axis axis, std::int32_t x, std::int32_t y, std::int32_t tx,
                        std::int32_t ty) {
-  if (axis == Axis::Column) {
-    if (x < 0 || x >= MaxGrid) return;
-    LineMask gone = column[x] & SpanMask(std::min(y, ty), std::max(y, ty));
-    column[x] &= ~gone;
-    count -= std::popcount(gone);
-    for (; gone != 0; gone &= gone - 1) {
-      const int r = std::countr_zero(gone);
-      row[r] &= ~(LineMask{1} << x);
-      hash ^= ZobristKey(x, r);
-    }
-  } else {
-    if (y < 0 || y >= MaxGrid) return;
-    LineMask gone = row[y] & SpanMask(std::min(x, tx), std::max(x, tx));
-    row[y] &= ~gone;
-    count -= std::popcount(gone);
-    for (; gone != 0; gone &= gone - 1) {
-      const int c = std::countr_zero(gone);
-      column[c] &= ~(LineMask{1} << y);
-      hash ^= ZobristKey(c, y);
-    }
+  const bool byColumn = axis == Axis::Column;
+  const std::int32_t line = byColumn ? x : y;
+  if (line < 0 || line >= MaxGrid) return;
+  auto& lines = byColumn ? column : row;
+  auto& crossing = byColumn ? row : column;
+  const std::int32_t from = byColumn ? y : x;
+  const std::int32_t to = byColumn ? ty : tx;
+  LineMask gone = lines[line] & SpanMask(std::min(from, to), std::max(from, to));
+  lines[line] &= ~gone;
+  count -= std::popcount(gone);
+  for (; gone != 0; gone &= gone - 1) {
+    const int i = std::countr_zero(gone);
+    crossing[i] &= ~(LineMask{1} << line);
+    hash ^= byColumn ? ZobristKey(line, i) : ZobristKey(i, line);
   }
 }
 
 bool Stones::AnyOutside(std::int32_t cols, std::int32_t rows) const {
   const LineMask inRows = rows <= 0 ? 0 : SpanMask(0, std::min(rows, MaxGrid) - 1);
-  const std::int32_t inCols = std::clamp(cols, 0, MaxGrid);
+  const std::int32_t inCols = WalkLimit(cols);
   for (std::int32_t x = 0; x < MaxGrid; ++x) {
     const LineMask allowed = x < inCols ? inRows : 0;
     if ((column[x] & ~allowed) != 0) return true;
   }
   return false;
-}
-
-int PathStones(const Stones& stones, Axis axis, std::int32_t x, std::int32_t y, std::int32_t tx,
-               std::int32_t ty) {
-  if (axis == Axis::Column)
-    return std::popcount(stones.Line(axis, x, y) & SpanMask(std::min(y, ty), std::max(y, ty)));
-  return std::popcount(stones.Line(axis, x, y) & SpanMask(std::min(x, tx), std::max(x, tx)));
 }
 
 }  // namespace pebblewalk

@@ -53,10 +53,6 @@ struct Stones {
   bool AnyOutside(std::int32_t cols, std::int32_t rows) const;
 };
 
-// How many stones would the move from (x, y) to (tx, ty) along `axis` pick up.
-int PathStones(const Stones& stones, Axis axis, std::int32_t x, std::int32_t y, std::int32_t tx,
-               std::int32_t ty);
-
 std::uint64_t ZobristKey(std::int32_t x, std::int32_t y);
 
 }  // namespace pebblewalk
