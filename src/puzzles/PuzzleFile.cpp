@@ -13,17 +13,17 @@
 namespace pebblewalk {
 
 std::string FormatPuzzle(const BoardState& state) {
+  // One walk, column by column, gathers the stone lines and their count; the count heads them.
   const std::int32_t limit = WalkLimit(state.Extent);
   std::int32_t stones = 0;
+  std::string lines;
   for (std::int32_t x = 0; x < limit; ++x)
     for (std::int32_t y = 0; y < limit; ++y)
-      if (HasStone(state.Board, x, y)) ++stones;
-
-  std::string text = std::to_string(state.Cols) + "\r\n" + std::to_string(stones) + "\r\n";
-  for (std::int32_t x = 0; x < limit; ++x)
-    for (std::int32_t y = 0; y < limit; ++y)
-      if (HasStone(state.Board, x, y)) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
-  return text;
+      if (HasStone(state.Board, x, y)) {
+        ++stones;
+        lines += std::to_string(x) + " " + std::to_string(y) + "\r\n";
+      }
+  return std::to_string(state.Cols) + "\r\n" + std::to_string(stones) + "\r\n" + lines;
 }
 
 namespace {
