@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
 
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "cli/StrictLoad.h"
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
+#include "puzzles/ReplaceFile.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
@@ -113,17 +113,17 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   out << "size: " << state->Cols;
   if (read.size && *read.size != state->Cols) out << " (the file says " << *read.size << ")";
   out << '\n';
-  std::vector<Coord> stones;
+  std::size_t stones = 0;
   std::vector<Coord> undrawn;
   std::vector<Coord> outside;
   for (std::int32_t x = 0; x < MaxGrid; ++x)
     for (std::int32_t y = 0; y < MaxGrid; ++y) {
       if (!HasStone(state->Board, x, y)) continue;
-      stones.push_back({x, y});
+      ++stones;
       if (x < 1 || x >= state->Cols || y < 1 || y >= state->Rows) undrawn.push_back({x, y});
       if (x >= state->Cols || y >= state->Rows) outside.push_back({x, y});
     }
-  out << "stones: " << stones.size();
+  out << "stones: " << stones;
   const std::int64_t repeated = read.pairsRead - static_cast<std::int64_t>(read.pairs.size());
   if (repeated > 0) out << " (" << read.pairsRead << " pairs, " << repeated << " repeated)";
   out << '\n';
@@ -181,9 +181,8 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
     out << text;
     return ExitDone;
   }
-  std::ofstream file(*options.output, std::ios::binary | std::ios::trunc);
-  if (file.is_open()) file << text;
-  if (!file.is_open() || !file.flush()) {
+  // Written the way the game saves: complete or not at all.
+  if (!WriteFileReplacing(*options.output, text)) {
     err << *options.output << ": can not create.\n";
     return ExitBadInput;
   }
