@@ -42,6 +42,7 @@ HintResult HintRunner::Run(const BoardState& state) {
 
   InputBlocker blocker(window_);
   std::unique_ptr<QProgressDialog> progress;
+  QMetaObject::Connection playerCancel;
   QTimer showProgress;
   showProgress.setSingleShot(true);
   QObject::connect(&showProgress, &QTimer::timeout, &loop, [&] {
@@ -53,7 +54,8 @@ HintResult HintRunner::Run(const BoardState& state) {
     progress->setMinimumDuration(0);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
-    QObject::connect(progress.get(), &QProgressDialog::canceled, &loop, [&] { cancel = true; });
+    playerCancel =
+        QObject::connect(progress.get(), &QProgressDialog::canceled, &loop, [&] { cancel = true; });
     progress->show();
   });
   QTimer refresh;
@@ -70,7 +72,12 @@ HintResult HintRunner::Run(const BoardState& state) {
   // last case the search must stop before its inputs go away.
   if (!done) cancel = true;
   worker.join();
-  if (progress) progress->close();
+  if (progress) {
+    // Closing the dialog raises the same signal as the player's Cancel. Only the player may
+    // cancel, so the search's answer must not be thrown away by our own close.
+    QObject::disconnect(playerCancel);
+    progress->close();
+  }
   if (cancel) return HintResult{HintOutcome::Stopped, {-1, -1}};
   return result;
 }

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -16,6 +18,8 @@ class WindowHintTest : public QObject {
   void startHints();
   void sampleOneHintWalk();
   void editModeDoesNothing();
+  void answerAfterTheDialogShowed_data();
+  void answerAfterTheDialogShowed();
   void cancelLeavesEverythingAsItWas();
 };
 
@@ -74,6 +78,49 @@ void WindowHintTest::editModeDoesNothing() {
   window.Click(window.form->Button7);
   QVERIFY(window.form->Canvas().Pixels() == pixels);
   QVERIFY(window.log.messages.empty());
+}
+
+void WindowHintTest::answerAfterTheDialogShowed_data() {
+  QTest::addColumn<int>("outcome");
+  QTest::addColumn<QPoint>("mark");
+  QTest::newRow("mark") << static_cast<int>(HintOutcome::Mark) << QPoint(1, 2);
+  QTest::newRow("Unsolvable!!") << static_cast<int>(HintOutcome::Unsolvable) << QPoint(-1, -1);
+}
+
+// A search that outlasts the progress dialog's delay still shows its answer: closing the dialog
+// once the search is over is no Cancel.
+void WindowHintTest::answerAfterTheDialogShowed() {
+  QFETCH(int, outcome);
+  QFETCH(QPoint, mark);
+  Window window;
+  TForm1& f = *window.form;
+  std::atomic<bool> dialogShown{false};
+  f.Hints().search = [&](const BoardState&, const SearchControl& control) {
+    // Finishes only once the dialog is up (or, should it never come, after a while, so that
+    // the test fails instead of hanging).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!dialogShown && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    control.nodes->store(12345);
+    return HintResult{static_cast<HintOutcome>(outcome), {mark.x(), mark.y()}};
+  };
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* progress = f.findChild<QProgressDialog*>(); progress && progress->isVisible())
+      dialogShown = true;
+  });
+  watch.start(10);
+  window.Click(f.Button7);
+  watch.stop();
+  QVERIFY(dialogShown);
+  auto* progress = f.findChild<QProgressDialog*>();
+  QVERIFY(progress == nullptr || !progress->isVisible());
+  if (mark.x() < 0) {
+    QCOMPARE(window.log.messages, std::vector<std::string>{"Unsolvable!!"});
+    return;
+  }
+  QVERIFY(window.log.messages.empty());
+  QCOMPARE(window.Pixel(mark.x() * 50 + 5, mark.y() * 50 + 5), clYellow);
 }
 
 void WindowHintTest::cancelLeavesEverythingAsItWas() {
