@@ -59,6 +59,10 @@ bool BoardSelector::TryComplete(const QString& typed) {
     if (!item.startsWith(typed, Qt::CaseInsensitive)) continue;
     const QString completed = typed + item.mid(typed.size());
     QLineEdit* edit = lineEdit();
+    // The list follows, so that Return finds its current item already shown and Up or Down
+    // move on from it. Making it current puts the item's own text in the field, which the
+    // typed letters (in their case) then replace; neither step reports a change.
+    setCurrentIndex(i);
     edit->setText(completed);
     edit->setSelection(static_cast<int>(completed.size()),
                        -static_cast<int>(completed.size() - typed.size()));

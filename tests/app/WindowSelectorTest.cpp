@@ -14,6 +14,8 @@ class WindowSelectorTest : public QObject {
   void typing();
   void pickingFromTheListReloads();
   void completionKeepsTypedCaseAndSelectsTheRest();
+  void completedItemIsTheListsCurrentItem_data();
+  void completedItemIsTheListsCurrentItem();
 };
 
 void WindowSelectorTest::typing_data() {
@@ -88,6 +90,61 @@ void WindowSelectorTest::completionKeepsTypedCaseAndSelectsTheRest() {
   QTest::keyClicks(f.ComboBox1, QStringLiteral("sAm"));
   QCOMPARE(f.ComboBox1->Text(), QStringLiteral("sAmple1"));
   QCOMPARE(f.ComboBox1->lineEdit()->selectedText(), QStringLiteral("ple1"));
+}
+
+void WindowSelectorTest::completedItemIsTheListsCurrentItem_data() {
+  QTest::addColumn<QString>("keys");  // typed over the whole selected text
+  QTest::addColumn<int>("completedItem");
+  QTest::addColumn<int>("key");  // pressed in the selector once a game has started
+  QTest::addColumn<QStringList>("changes");
+  QTest::addColumn<int>("shownItem");  // the list item whose board is shown at the end
+  QTest::newRow("Return keeps the game")
+      << "Sample5" << 4 << static_cast<int>(Qt::Key_Return) << QStringList{"Sample5"} << 4;
+  QTest::newRow("Down moves on from it")
+      << "Sample5" << 4 << static_cast<int>(Qt::Key_Down) << QStringList{"Sample5", "Sample6"} << 5;
+  QTest::newRow("Up moves back from it")
+      << "Sample5" << 4 << static_cast<int>(Qt::Key_Up) << QStringList{"Sample5", "Sample4"} << 3;
+  QTest::newRow("two completions, then Up")
+      << "Sample10" << 9 << static_cast<int>(Qt::Key_Up) << QStringList{"Sample10", "Sample9"} << 8;
+  QTest::newRow("typed in lower case, then Down")
+      << "sample5" << 4 << static_cast<int>(Qt::Key_Down) << QStringList{"sample5", "Sample6"} << 5;
+}
+
+// The item that completion fills in becomes the list's current item without a change of its
+// own, so that the keys that act on the list start from it.
+void WindowSelectorTest::completedItemIsTheListsCurrentItem() {
+  QFETCH(QString, keys);
+  QFETCH(int, completedItem);
+  QFETCH(int, key);
+  QFETCH(QStringList, changes);
+  QFETCH(int, shownItem);
+  Window window;
+  TForm1& f = *window.form;
+  QStringList changed;
+  QObject::connect(f.ComboBox1, &BoardSelector::Change, [&] { changed << f.ComboBox1->Text(); });
+  f.ComboBox1->lineEdit()->selectAll();
+  QTest::keyClicks(f.ComboBox1, keys);
+  QCOMPARE(f.ComboBox1->currentIndex(), completedItem);
+  QCOMPARE(f.ComboBox1->Text(), keys);
+
+  // Return must leave a game on the completed board alone: start one before the key.
+  const bool staysOnItem = shownItem == completedItem;
+  const Coord start = BuiltInBoard(completedItem).front();
+  if (staysOnItem) window.PressAt(start.x, start.y);
+  QTest::keyClick(f.ComboBox1, static_cast<Qt::Key>(key));
+  QCOMPARE(changed, changes);
+  QCOMPARE(f.ComboBox1->currentIndex(), shownItem);
+  if (staysOnItem) {
+    QVERIFY(f.State().Playing);
+    QVERIFY(!f.State().AwaitingStart);  // the game goes on
+    QCOMPARE(f.State().CurY, start.y);
+    QCOMPARE(f.State().CurX, start.x);
+    return;
+  }
+  Grid expected{};
+  for (const Coord c : BuiltInBoard(shownItem)) SetCell(expected, c.x, c.y, true);
+  QVERIFY(f.State().Board == expected);
+  QVERIFY(f.State().AwaitingStart);
 }
 
 }  // namespace pebblewalk::app
