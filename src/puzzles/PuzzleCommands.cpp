@@ -21,7 +21,7 @@ std::optional<std::string> OpenPuzzle(BoardState& state, Picture& picture, Dialo
     state.EnterPlayWaitingForStart();
     return std::nullopt;
   }
-  const std::optional<PuzzleReadResult> read = ReadPuzzleFile(*name);
+  const std::optional<PuzzleReadResult> read = ReadRegularPuzzleFile(*name);
   if (!read) {
     dialogs.ShowMessage(*name + "can not open.");
     return std::nullopt;

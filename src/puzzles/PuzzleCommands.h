@@ -15,9 +15,10 @@ namespace pebblewalk {
 void SavePuzzle(const BoardState& state, Dialogs& dialogs);
 
 // The Open button. A cancelled dialog redraws the board as it is and waits for the start; a
-// file that cannot be opened is reported as the name followed by "can not open." and changes
-// nothing; otherwise the file is loaded. Returns the new text of the size field when it must
-// change, nullopt when it stays.
+// file that cannot be opened, or is no regular file (a FIFO, which would keep the window
+// waiting for a writer, a device, a folder), is reported as the name followed by
+// "can not open." and changes nothing; otherwise the file is loaded. Returns the new text of
+// the size field when it must change, nullopt when it stays.
 std::optional<std::string> OpenPuzzle(BoardState& state, Picture& picture, Dialogs& dialogs);
 
 }  // namespace pebblewalk

@@ -5,10 +5,12 @@
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <streambuf>
 #include <system_error>
 
 #include "board/Drawing.h"
+#include "puzzles/RegularFileInput.h"
 
 namespace pebblewalk {
 
@@ -226,6 +228,12 @@ std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
   if (!in.is_open()) return std::nullopt;
   return ReadPuzzle(in);
+}
+
+std::optional<PuzzleReadResult> ReadRegularPuzzleFile(const std::string& name) {
+  const std::unique_ptr<std::istream> in = OpenRegularFileForReading(name);
+  if (!in) return std::nullopt;
+  return ReadPuzzle(*in);
 }
 
 std::string ApplyPuzzle(BoardState& state, Picture& picture, const PuzzleReadResult& read) {

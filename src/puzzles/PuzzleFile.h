@@ -53,7 +53,13 @@ struct PuzzleReadResult {
 PuzzleReadResult ReadPuzzle(std::istream& in);
 
 // Reads the named file, or nullopt when it cannot be opened for reading (a folder included).
+// A FIFO is read as it comes, waiting for its writer: a tool reads process substitutions so.
 std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name);
+
+// Reads the named file only when it is a regular file, never waiting to open it; nullopt for
+// anything else (a FIFO, a device, a folder) and for a name that cannot be opened. For a
+// window, which must not freeze on a FIFO that nobody writes.
+std::optional<PuzzleReadResult> ReadRegularPuzzleFile(const std::string& name);
 
 // Loads a read result as Open does: the size (capped at MaxSize, no lower bound; kept when it
 // could not be read), the square 0 .. Extent-1 cleared, the pairs set, a plain redraw, and play

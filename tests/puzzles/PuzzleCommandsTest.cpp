@@ -2,12 +2,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "board/Drawing.h"
 #include "puzzles/PuzzleCommands.h"
 #include "puzzles/PuzzleFile.h"
+#include "support/FifoWithoutWriter.h"
 
 namespace pebblewalk {
 namespace {
@@ -27,36 +25,8 @@ using test::SamePixels;
 constexpr char StartupBytes[] =
     "10\r\n8\r\n1 2\r\n2 1\r\n2 2\r\n2 3\r\n2 4\r\n3 3\r\n4 3\r\n4 4\r\n";
 
-class PuzzleCommands : public ::testing::Test {
+class PuzzleCommands : public test::TempFolder {
  protected:
-  void SetUp() override {
-    std::random_device entropy;
-    dir_ = fs::temp_directory_path() / ("pebblewalk-puzzles-" + std::to_string(entropy()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-  static std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path dir_;
   FakeDialogs dialogs_;
 };
 
@@ -142,9 +112,9 @@ TEST_F(PuzzleCommands, SaveToUncreatableNameReportsIt) {
 }
 
 // Runs in a child process: saves with files limited to `bytes`, and exits with 0 when the
-// failure was reported as it should be.
+// failure was reported as it should be. The signal that a write past the limit raises is left
+// as it comes (it ends the process unless ignored): the save must take care of it.
 [[noreturn]] void SaveUnderFileSizeLimit(const std::string& path, rlim_t bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing us
   const rlimit limit{bytes, bytes};
   setrlimit(RLIMIT_FSIZE, &limit);
   FakeDialogs dialogs;
@@ -161,6 +131,8 @@ TEST_F(PuzzleCommands, FailedWriteReportedAndOldFileIntact) {
   WriteText(path, old);
   EXPECT_EXIT(SaveUnderFileSizeLimit(path, 20), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(Contents(path), old);
+  // A new name gets no file at all, not even a cut-off one.
+  EXPECT_EXIT(SaveUnderFileSizeLimit(PathOf("new.txt"), 20), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(Entries(), std::vector<std::string>{"precious.txt"});
 }
 
@@ -288,9 +260,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, OpenCancelled,
                          [](const auto& info) { return info.param.name; });
 
 // A name that opens no file: only the message; no redraw, no change of board, size or mode.
+// A FIFO that nobody writes is refused at once rather than waited on.
 TEST_F(PuzzleCommands, OpenUnopenableReportsAndChangesNothing) {
   fs::create_directory(PathOf("a-folder"));
-  for (const std::string& name : {PathOf("missing.txt"), PathOf("a-folder"), std::string()}) {
+  const testing_support::FifoWithoutWriter pipe(PathOf("pipe"));
+  ASSERT_TRUE(pipe.Created());
+  for (const std::string& name :
+       {PathOf("missing.txt"), PathOf("a-folder"), pipe.Path(), std::string()}) {
     BoardState state = test::StartupState();
     state.Playing = false;
     const BoardState before = state;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PuzzleTestSupport.h"
 #include "puzzles/PuzzleFile.h"
+#include "support/FifoWithoutWriter.h"
 
 namespace pebblewalk {
 namespace {
@@ -23,6 +27,36 @@ BoardState WithStones(std::int32_t size, std::vector<Coord> stones) {
   state.SetSize(size);
   for (const Coord c : stones) SetCell(state.Board, c.x, c.y, true);
   return state;
+}
+
+class ReadFile : public test::TempFolder {};
+
+// A tool reads a FIFO as it comes (a shell's process substitution is one); the window's reader
+// takes regular files only, so that a FIFO nobody writes cannot keep it waiting.
+TEST_F(ReadFile, ToolWaitsForFifoWriterWindowRefusesFifo) {
+  const std::string pipe = PathOf("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << "4\n1\n2 3\n"; });
+  const std::optional<PuzzleReadResult> read = ReadPuzzleFile(pipe);
+  writer.join();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->pairs, (std::vector<Coord>{{2, 3}}));
+
+  const testing_support::FifoWithoutWriter unwritten(PathOf("unwritten"));
+  ASSERT_TRUE(unwritten.Created());
+  EXPECT_FALSE(ReadRegularPuzzleFile(unwritten.Path()).has_value());
+  EXPECT_FALSE(ReadRegularPuzzleFile(dir_.string()).has_value());
+  EXPECT_FALSE(ReadRegularPuzzleFile(PathOf("missing.txt")).has_value());
+}
+
+// The window's reader reads a regular file to its end, past what one read of it takes in.
+TEST_F(ReadFile, WindowReadsRegularFileAcrossManyReads) {
+  const std::string path = PathOf("padded.txt");
+  WriteText(path, std::string(200'000, ' ') + "4\n2\n" + std::string(100'000, '\n') + "2 3\n1 1");
+  const std::optional<PuzzleReadResult> read = ReadRegularPuzzleFile(path);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(read->WellFormed());
+  EXPECT_EQ(read->pairs, (std::vector<Coord>{{2, 3}, {1, 1}}));
 }
 
 struct FormatCase {
