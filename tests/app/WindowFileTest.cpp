@@ -1,9 +1,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "WindowFixture.h"
+#include "support/FifoWithoutWriter.h"
 
 namespace pebblewalk::app {
 
@@ -45,16 +47,30 @@ void WindowFileTest::saveThenOpenAtAnotherSize() {
 }
 
 void WindowFileTest::openErrorsAndCancel_data() {
-  QTest::addColumn<bool>("cancel");
+  QTest::addColumn<QString>("name");  // the name the open dialog gives; empty: cancelled
   QTest::addColumn<bool>("editMode");
-  QTest::newRow("missing file") << false << false;
-  QTest::newRow("cancel in edit mode") << true << true;
-  QTest::newRow("cancel mid-game") << true << false;
+  QTest::newRow("missing file") << "/nonexistent-folder/no such puzzle.txt" << false;
+  // Nobody writes to it: the window must not wait for a writer.
+  QTest::newRow("FIFO") << "FIFO" << false;
+  QTest::newRow("folder") << "FOLDER" << true;
+  QTest::newRow("cancel in edit mode") << "" << true;
+  QTest::newRow("cancel mid-game") << "" << false;
 }
 
 void WindowFileTest::openErrorsAndCancel() {
-  QFETCH(bool, cancel);
+  QFETCH(QString, name);
   QFETCH(bool, editMode);
+  QTemporaryDir dir;
+  std::optional<testing_support::FifoWithoutWriter> fifo;
+  std::string unopenable = name.toStdString();
+  if (name == QStringLiteral("FIFO")) {
+    fifo.emplace(dir.filePath(QStringLiteral("pipe")).toStdString());
+    QVERIFY(fifo->Created());
+    unopenable = fifo->Path();
+  } else if (name == QStringLiteral("FOLDER")) {
+    unopenable = dir.path().toStdString();
+  }
+  const bool cancel = unopenable.empty();
   Window window;
   TForm1& f = *window.form;
   if (editMode) {
@@ -66,12 +82,11 @@ void WindowFileTest::openErrorsAndCancel() {
   }
   const BoardState before = f.State();
   const std::vector<Colour> pixels = f.Canvas().Pixels();
-  const std::string missing = "/nonexistent-folder/no such puzzle.txt";
-  window.log.openAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(missing));
+  window.log.openAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>(unopenable));
   window.Click(f.Button6);
   QVERIFY(f.State().Board == before.Board);
   if (!cancel) {
-    QCOMPARE(window.log.messages, std::vector<std::string>{missing + "can not open."});
+    QCOMPARE(window.log.messages, std::vector<std::string>{unopenable + "can not open."});
     QVERIFY(f.Canvas().Pixels() == pixels);
     QCOMPARE(f.State().Playing, before.Playing);
     QCOMPARE(f.State().AwaitingStart, before.AwaitingStart);
