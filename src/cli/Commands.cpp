@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandTable.h"
 #include "cli/Generate.h"
 #include "cli/HintSequence.h"
 #include "cli/RunStats.h"
@@ -196,23 +197,17 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return ExitBadInput;
   }
   const CliOptions& options = *parsed.options;
-  switch (options.command) {
-    case CliCommand::Help:
+  switch (options.request) {
+    case CliRequest::Help:
       out << UsageText();
       return ExitDone;
-    case CliCommand::Version:
+    case CliRequest::Version:
       out << "pebblewalk-cli " << VersionText << '\n';
       return ExitDone;
-    case CliCommand::Hint:
-      return RunHint(options, out, err);
-    case CliCommand::Solve:
-      return RunSolve(options, out, err);
-    case CliCommand::Check:
-      return RunCheck(options, out, err);
-    case CliCommand::Generate:
-      return RunGenerate(options, out, err);
+    case CliRequest::Command:
+      break;
   }
-  return ExitBadInput;
+  return options.command->run(options, out, err);
 }
 
 }  // namespace pebblewalk
