@@ -120,18 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
                     "clearable: yes, from 1 2\n",
                     0},
+        // The stones leave the board in one order only.
         CommandCase{{"check", "--count", "sample1.txt"},
                     "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 2\nways to clear: 2 or more\n",
+                    "clearable: yes, from 1 2\nways to clear: 1\n",
                     0},
-        CommandCase{{"check", "sample1.txt", "--count", "--max=10"},
-                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 2\nways to clear: 2\n",
+        CommandCase{{"check", "--count", "--max=1", "line.txt"},
+                    "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 1\nways to clear: 1 or more\n",
                     0},
-        // Stopping on each stone and passing over it are different ways.
+        // Stopping on a stone and passing over it are one way: one from each end.
         CommandCase{{"check", "--count", "--max", "100", "line.txt"},
                     "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 1\nways to clear: 4\n",
+                    "clearable: yes, from 1 1\nways to clear: 2\n",
                     0},
         CommandCase{{"check", "--count", "velmo.txt"},
                     "size: 10\nstones: 11\nnot drawn: none\noutside the search: none\n"
