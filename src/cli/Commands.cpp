@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -154,7 +155,9 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   run.nodes += ways.nodes;
   run.states = std::max(run.states, ways.states);
   if (ways.stopped) {
-    out << "ways to clear: at least " << ways.count << '\n' << StoppedText << '\n';
+    // The hint has already found one way, even when the count has not reached it yet.
+    out << "ways to clear: at least " << std::max<std::uint64_t>(ways.count, 1) << '\n'
+        << StoppedText << '\n';
     return Finish(options, run, err, ExitStopped);
   }
   out << "ways to clear: " << ways.count;
