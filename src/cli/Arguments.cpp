@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -7,28 +9,29 @@
 #include <limits>
 #include <vector>
 
+#include "cli/CommandTable.h"
+
 namespace pebblewalk {
 
 namespace {
 
-constexpr std::string_view Usage =
-    "usage: pebblewalk-cli hint  [--time-limit SECONDS] [--stats] FILE\n"
-    "       pebblewalk-cli solve [--time-limit SECONDS] [--stats] FILE\n"
-    "       pebblewalk-cli check [--count [--max N]] [--time-limit SECONDS] [--stats] FILE\n"
-    "       pebblewalk-cli generate --size N --stones K [--seed S] [--unique] [-o FILE]\n"
-    "       pebblewalk-cli --help | --version\n"
-    "\n"
-    "hint      print the stone the Hint button marks before the start (\"x y\"),\n"
-    "          or \"Unsolvable!!\"\n"
-    "solve     print the start and every move that pressing Hint before each move gives\n"
-    "check     report the size, the stones, the stones never drawn, the stones outside the\n"
-    "          search, and whether the board can be cleared; --count counts the ways to\n"
-    "          clear it, up to --max (default 2)\n"
-    "generate  write a random clearable puzzle of size N (2 to 29) with K stones;\n"
-    "          --unique asks for exactly one way to clear it\n"
+// The usage lines of short command names line up with one another.
+constexpr std::size_t UsageNameWidth = 5;
+// The descriptions start in this column.
+constexpr std::size_t SummaryColumn = 10;
+
+constexpr std::string_view UsageLead = "usage: ";
+constexpr std::string_view ProgramName = "pebblewalk-cli ";
+constexpr std::string_view UsageClosing =
     "\n"
     "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file or\n"
     "arguments, 3 stopped by --time-limit. --stats writes to standard error.\n";
+
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string padded(text);
+  if (padded.size() < width) padded.append(width - padded.size(), ' ');
+  return padded;
+}
 
 template <typename Integer>
 std::optional<Integer> ParseInteger(std::string_view text) {
@@ -51,32 +54,30 @@ std::optional<double> ParseSeconds(const std::string& text) {
 struct OptionRule {
   std::string_view name;
   bool takesValue;
-  std::vector<CliCommand> commands;
 };
 
-const std::vector<OptionRule>& OptionRules() {
-  using enum CliCommand;
-  static const std::vector<OptionRule> rules = {
-      {"--time-limit", true, {Hint, Solve, Check}},
-      {"--stats", false, {Hint, Solve, Check}},
-      {"--count", false, {Check}},
-      {"--max", true, {Check}},
-      {"--size", true, {Generate}},
-      {"--stones", true, {Generate}},
-      {"--seed", true, {Generate}},
-      {"--unique", false, {Generate}},
-      {"-o", true, {Generate}},
-      {"--output", true, {Generate}},
-  };
-  return rules;
+// Every option of every command; which command takes which is the command table's business.
+constexpr std::array<OptionRule, 10> OptionRules = {{
+    {"--time-limit", true},
+    {"--stats", false},
+    {"--count", false},
+    {"--max", true},
+    {"--size", true},
+    {"--stones", true},
+    {"--seed", true},
+    {"--unique", false},
+    {"-o", true},
+    {"--output", true},
+}};
+
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& rule : OptionRules)
+    if (rule.name == name) return &rule;
+  return nullptr;
 }
 
-std::optional<CliCommand> CommandNamed(std::string_view name) {
-  if (name == "hint") return CliCommand::Hint;
-  if (name == "solve") return CliCommand::Solve;
-  if (name == "check") return CliCommand::Check;
-  if (name == "generate") return CliCommand::Generate;
-  return std::nullopt;
+bool Takes(const CliCommand& command, std::string_view option) {
+  return std::ranges::find(command.options, option) != command.options.end();
 }
 
 // Stores one option's value; returns an error text, empty when it is fine.
@@ -120,9 +121,9 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
   return "";
 }
 
-ParsedArguments Only(CliCommand command) {
+ParsedArguments Only(CliRequest request) {
   CliOptions options;
-  options.command = command;
+  options.request = request;
   return {options, ""};
 }
 
@@ -132,29 +133,45 @@ ParsedArguments Fail(std::string error) {
 
 }  // namespace
 
-std::string_view UsageText() {
-  return Usage;
+std::string UsageText() {
+  std::string text;
+  for (const CliCommand& command : CliCommands()) {
+    text += text.empty() ? UsageLead : std::string(UsageLead.size(), ' ');
+    text += std::string(ProgramName) + Padded(command.name, UsageNameWidth) + " ";
+    text += std::string(command.arguments) + "\n";
+  }
+  text += std::string(UsageLead.size(), ' ') + std::string(ProgramName) + "--help | --version\n";
+  text += "\n";
+  for (const CliCommand& command : CliCommands()) {
+    std::string_view summary = command.summary;
+    std::string lead = Padded(command.name, SummaryColumn);
+    while (!summary.empty()) {
+      const std::size_t end = std::min(summary.find('\n'), summary.size());
+      text += lead + std::string(summary.substr(0, end)) + "\n";
+      summary.remove_prefix(std::min(end + 1, summary.size()));
+      lead = std::string(SummaryColumn, ' ');
+    }
+  }
+  return text + std::string(UsageClosing);
 }
 
 ParsedArguments ParseArguments(std::span<const std::string> args) {
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return Only(CliCommand::Help);
+    if (arg == "--help" || arg == "-h") return Only(CliRequest::Help);
   }
   if (args.empty()) return Fail("no command given");
   if (args[0] == "--version") {
     if (args.size() > 1) return Fail("--version takes nothing after it");
-    return Only(CliCommand::Version);
+    return Only(CliRequest::Version);
   }
-  const std::optional<CliCommand> command = CommandNamed(args[0]);
-  if (!command) return Fail("unknown command \"" + args[0] + "\"");
+  const CliCommand* command = FindCliCommand(args[0]);
+  if (command == nullptr) return Fail("unknown command \"" + args[0] + "\"");
 
   CliOptions options;
-  options.command = *command;
+  options.request = CliRequest::Command;
+  options.command = command;
   std::vector<std::string> operands;
-  bool maxGiven = false;
-  bool sizeGiven = false;
-  bool stonesGiven = false;
   bool operandsOnly = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -169,13 +186,9 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
     // --name=value is taken as well as --name value.
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionRule* rule = nullptr;
-    for (const OptionRule& candidate : OptionRules())
-      if (candidate.name == name) rule = &candidate;
+    const OptionRule* rule = FindOption(name);
     if (rule == nullptr) return Fail("unknown option " + name);
-    bool allowed = false;
-    for (const CliCommand c : rule->commands) allowed = allowed || c == *command;
-    if (!allowed) return Fail(name + " does not go with " + args[0]);
+    if (!Takes(*command, name)) return Fail(name + " does not go with " + args[0]);
 
     std::string value;
     if (rule->takesValue) {
@@ -190,23 +203,17 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
       return Fail(name + " takes no value");
     }
     if (std::string error = Apply(options, name, value); !error.empty()) return Fail(error);
-    maxGiven = maxGiven || name == "--max";
-    sizeGiven = sizeGiven || name == "--size";
-    stonesGiven = stonesGiven || name == "--stones";
+    options.given.insert(name);
   }
 
-  if (options.command == CliCommand::Generate) {
-    if (!operands.empty()) return Fail("generate takes no file operand; use -o FILE");
-    if (!sizeGiven || !stonesGiven) return Fail("generate needs --size and --stones");
-    const std::int32_t interior = (options.size - 1) * (options.size - 1);
-    if (options.stones > interior)
-      return Fail("a board of size " + std::to_string(options.size) + " has room for " +
-                  std::to_string(interior) + " stones");
-    return {options, ""};
+  if (!command->takesFile && !operands.empty())
+    return Fail(args[0] + " takes no file operand; use -o FILE");
+  if (command->validate != nullptr)
+    if (std::string error = command->validate(options); !error.empty()) return Fail(error);
+  if (command->takesFile) {
+    if (operands.size() != 1) return Fail(args[0] + " needs exactly one FILE");
+    options.file = operands[0];
   }
-  if (maxGiven && !options.count) return Fail("--max goes with --count");
-  if (operands.size() != 1) return Fail(args[0] + " needs exactly one FILE");
-  options.file = operands[0];
   return {options, ""};
 }
 

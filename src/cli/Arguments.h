@@ -1,28 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
+
+#include "cli/CliOptions.h"
 
 namespace pebblewalk {
-
-enum class CliCommand { Help, Version, Hint, Solve, Check, Generate };
-
-struct CliOptions {
-  CliCommand command = CliCommand::Help;
-  std::string file;                   // hint, solve, check
-  std::optional<double> timeLimit;    // seconds; hint, solve, check
-  bool stats = false;                 // hint, solve, check
-  bool count = false;                 // check
-  std::uint64_t max = 2;              // check --count
-  std::int32_t size = 0;              // generate
-  std::int32_t stones = 0;            // generate
-  std::uint64_t seed = 1;             // generate
-  bool unique = false;                // generate
-  std::optional<std::string> output;  // generate -o
-};
 
 struct ParsedArguments {
   std::optional<CliOptions> options;  // set when the arguments make sense
@@ -32,6 +16,7 @@ struct ParsedArguments {
 // The arguments after the program name.
 ParsedArguments ParseArguments(std::span<const std::string> args);
 
-std::string_view UsageText();
+// The usage and the description of every command, as --help prints them.
+std::string UsageText();
 
 }  // namespace pebblewalk

@@ -1,9 +1,11 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CommandTable.h"
 #include "cli/Generate.h"
 #include "cli/HintSequence.h"
 #include "cli/RunStats.h"
@@ -153,7 +155,9 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   run.nodes += ways.nodes;
   run.states = std::max(run.states, ways.states);
   if (ways.stopped) {
-    out << "ways to clear: at least " << ways.count << '\n' << StoppedText << '\n';
+    // The hint has already found one way, even when the count has not reached it yet.
+    out << "ways to clear: at least " << std::max<std::uint64_t>(ways.count, 1) << '\n'
+        << StoppedText << '\n';
     return Finish(options, run, err, ExitStopped);
   }
   out << "ways to clear: " << ways.count;
@@ -196,23 +200,17 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
     return ExitBadInput;
   }
   const CliOptions& options = *parsed.options;
-  switch (options.command) {
-    case CliCommand::Help:
+  switch (options.request) {
+    case CliRequest::Help:
       out << UsageText();
       return ExitDone;
-    case CliCommand::Version:
+    case CliRequest::Version:
       out << "pebblewalk-cli " << VersionText << '\n';
       return ExitDone;
-    case CliCommand::Hint:
-      return RunHint(options, out, err);
-    case CliCommand::Solve:
-      return RunSolve(options, out, err);
-    case CliCommand::Check:
-      return RunCheck(options, out, err);
-    case CliCommand::Generate:
-      return RunGenerate(options, out, err);
+    case CliRequest::Command:
+      break;
   }
-  return ExitBadInput;
+  return options.command->run(options, out, err);
 }
 
 }  // namespace pebblewalk

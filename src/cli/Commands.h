@@ -1,8 +1,11 @@
 #pragma once
 
 #include <iosfwd>
+#include <span>
+#include <string>
 
 #include "cli/Arguments.h"
+#include "cli/CliOptions.h"
 
 namespace pebblewalk {
 

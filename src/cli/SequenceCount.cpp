@@ -15,6 +15,54 @@ namespace {
 // The direction of the last move, which decides what counts as going back.
 enum class Heading : std::uint8_t { None, Left, Right, Up, Down };
 
+constexpr Heading Opposite(Heading heading) {
+  switch (heading) {
+    case Heading::Left:
+      return Heading::Right;
+    case Heading::Right:
+      return Heading::Left;
+    case Heading::Up:
+      return Heading::Down;
+    case Heading::Down:
+      return Heading::Up;
+    case Heading::None:
+      break;
+  }
+  return Heading::None;
+}
+
+struct Stop {
+  Coord at;
+  Heading heading = Heading::None;
+};
+
+// The next stone picked up in each direction the move rules leave open: every direction but
+// back along the last move, and the nearest stone that way. A move that runs past that stone
+// picks it up first as well, so it begins the same pick-up order; going only as far as the
+// nearest stone is the one move that stands for all of them.
+std::size_t NextStops(const Stones& stones, std::int32_t x, std::int32_t y, Heading heading,
+                      std::array<Stop, 4>& stops) {
+  const LineMask row = stones.row[static_cast<std::size_t>(y)];
+  const LineMask column = stones.column[static_cast<std::size_t>(x)];
+  const LineMask left = row & SpanMask(0, x - 1);
+  const LineMask right = row & ~SpanMask(0, x);
+  const LineMask up = column & SpanMask(0, y - 1);
+  const LineMask down = column & ~SpanMask(0, y);
+  const auto highest = [](LineMask bits) { return std::bit_width(bits) - 1; };
+  const auto lowest = [](LineMask bits) { return std::countr_zero(bits); };
+  const Heading back = Opposite(heading);
+  std::size_t count = 0;
+  if (left != 0 && back != Heading::Left)
+    stops[count++] = {{static_cast<std::int32_t>(highest(left)), y}, Heading::Left};
+  if (right != 0 && back != Heading::Right)
+    stops[count++] = {{static_cast<std::int32_t>(lowest(right)), y}, Heading::Right};
+  if (up != 0 && back != Heading::Up)
+    stops[count++] = {{x, static_cast<std::int32_t>(highest(up))}, Heading::Up};
+  if (down != 0 && back != Heading::Down)
+    stops[count++] = {{x, static_cast<std::int32_t>(lowest(down))}, Heading::Down};
+  return count;
+}
+
 // A stone that shares no column and no row with another stone, nor with the player, can never
 // be reached again, so no way from here clears the board.
 bool Stranded(const Stones& stones, std::int32_t x, std::int32_t y) {
@@ -63,32 +111,14 @@ class Counter {
     if (const auto found = memo_.find(key); found != memo_.end()) return found->second;
 
     std::uint64_t total = 0;
-    const auto add = [&](std::uint64_t ways) { total = std::min(bound_, total + ways); };
-    const LineMask rowBits = stones.row[static_cast<std::size_t>(y)];
-    const LineMask columnBits = stones.column[static_cast<std::size_t>(x)];
-    // Along the row: straight on (left or right) or, after a column move, either way.
-    LineMask alongRow = 0;
-    if (heading == Heading::Left) alongRow = rowBits & SpanMask(0, x - 1);
-    if (heading == Heading::Right) alongRow = rowBits & ~SpanMask(0, x);
-    if (heading == Heading::None || heading == Heading::Up || heading == Heading::Down)
-      alongRow = rowBits;
-    LineMask alongColumn = 0;
-    if (heading == Heading::Up) alongColumn = columnBits & SpanMask(0, y - 1);
-    if (heading == Heading::Down) alongColumn = columnBits & ~SpanMask(0, y);
-    if (heading == Heading::None || heading == Heading::Left || heading == Heading::Right)
-      alongColumn = columnBits;
-
-    for (LineMask left = alongRow; left != 0 && total < bound_ && !stopped_; left &= left - 1) {
-      const auto cx = static_cast<std::int32_t>(std::countr_zero(left));
+    std::array<Stop, 4> stops;
+    const std::size_t count = NextStops(stones, x, y, heading, stops);
+    for (std::size_t i = 0; i < count && total < bound_ && !stopped_; ++i) {
+      const Stop stop = stops[i];
       Stones next = stones;
-      next.ClearPath(Axis::Row, x, y, cx, y);
-      add(next.Empty() ? 1 : From(next, cx, y, cx < x ? Heading::Left : Heading::Right));
-    }
-    for (LineMask left = alongColumn; left != 0 && total < bound_ && !stopped_; left &= left - 1) {
-      const auto cy = static_cast<std::int32_t>(std::countr_zero(left));
-      Stones next = stones;
-      next.ClearPath(Axis::Column, x, y, x, cy);
-      add(next.Empty() ? 1 : From(next, x, cy, cy < y ? Heading::Up : Heading::Down));
+      next.Remove(stop.at.x, stop.at.y);
+      const std::uint64_t ways = next.Empty() ? 1 : From(next, stop.at.x, stop.at.y, stop.heading);
+      total = std::min(bound_, total + ways);
     }
     // A count cut short by a stop is not the whole count and must not be remembered.
     if (!stopped_ && memo_.size() < maxEntries_) memo_.emplace(key, total);

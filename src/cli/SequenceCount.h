@@ -16,10 +16,11 @@ struct SequenceCount {
 };
 
 // Counts the ways to clear the board from the moment the game waits for the start. A way is a
-// starting stone, taken from the same columns and rows as the hint's starting stones, followed by
-// the destinations of one or more moves under the move rules, the last of which leaves no stone
-// anywhere on the board. Two ways differ when these lists of positions differ, so a move that
-// passes over a stone and a pair of moves that stop on it count as two ways.
+// pick-up order: the order in which the stones leave the board when a game starts on a stone
+// (taken from the same columns and rows as the hint's starting stones) and moves under the move
+// rules until no stone is left anywhere. A move picks up the stones on its path in the order it
+// passes them, the stone the player stands on first. Passing over a stone and stopping on it on
+// the way give the same order, so they are one way.
 //
 // Counting stops as soon as `bound` ways are known, which keeps "is it unique?" (bound 2)
 // cheap. Positions already counted are remembered by the stones left, the current position and

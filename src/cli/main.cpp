@@ -1,13 +1,22 @@
+#include <unistd.h>
+
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const int status = pebblewalk::RunCli(args, std::cout, std::cerr);
-  std::cout.flush();
-  return std::cout ? status : pebblewalk::ExitBadInput;
+  pebblewalk::DescriptorOutput standardOutput(STDOUT_FILENO);
+  std::ostream out(&standardOutput);
+  // On a terminal each line shows as it is written, as check's first lines do before a long
+  // search.
+  if (isatty(STDOUT_FILENO) != 0) out << std::unitbuf;
+  const int status = pebblewalk::RunCli(args, out, std::cerr);
+  return pebblewalk::FinishStandardOutput(standardOutput, std::cerr) ? status
+                                                                     : pebblewalk::ExitBadInput;
 }

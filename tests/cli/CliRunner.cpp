@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,7 +41,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-CliRun RunCli(const std::vector<std::string>& args) {
+namespace {
+
+// Ignores SIGPIPE while it lives: a spawned program inherits an ignored signal.
+class IgnoredBrokenPipe {
+ public:
+  IgnoredBrokenPipe() : previous_(std::signal(SIGPIPE, SIG_IGN)) {}
+  ~IgnoredBrokenPipe() { std::signal(SIGPIPE, previous_); }
+  IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
+  IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
+
+ private:
+  void (*previous_)(int);
+};
+
+}  // namespace
+
+CliRun RunCli(const std::vector<std::string>& args, OutputTarget target) {
   // Output goes to files rather than pipes, so a large output on one stream can never block
   // the program while the test waits on the other.
   const TempDir capture;
@@ -52,17 +70,36 @@ CliRun RunCli(const std::vector<std::string>& args) {
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
 
+  std::optional<IgnoredBrokenPipe> ignored;
+  int pipeEnds[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  switch (target) {
+    case OutputTarget::File:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      break;
+    case OutputTarget::Closed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+    case OutputTarget::Full:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case OutputTarget::BrokenPipe:
+      if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+      close(pipeEnds[0]);  // no reader, ever
+      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+      ignored.emplace();
+      break;
+  }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   const int spawned =
       posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeEnds[1] != -1) close(pipeEnds[1]);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 
   int wait = 0;

@@ -12,8 +12,16 @@ struct CliRun {
   int status = -1;  // the exit status, or -1 when the program did not exit normally
 };
 
+// Where the program's standard output goes.
+enum class OutputTarget {
+  File,        // a file the test reads back
+  Closed,      // no descriptor 1 at all
+  Full,        // /dev/full: every write fails for lack of space
+  BrokenPipe,  // a pipe nobody reads, with SIGPIPE ignored
+};
+
 // Runs the real pebblewalk-cli with these arguments and collects what it wrote and its status.
-CliRun RunCli(const std::vector<std::string>& args);
+CliRun RunCli(const std::vector<std::string>& args, OutputTarget target = OutputTarget::File);
 
 // A fresh folder for one test's files, removed with the object.
 class TempDir {

@@ -18,11 +18,15 @@ std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
   return text;
 }
 
-std::string Block(int from, int to) {
+std::vector<std::pair<int, int>> Square(int from, int to) {
   std::vector<std::pair<int, int>> stones;
   for (int x = from; x <= to; ++x)
     for (int y = from; y <= to; ++y) stones.push_back({x, y});
-  return Puzzle(to + 1, stones);
+  return stones;
+}
+
+std::string Block(int from, int to) {
+  return Puzzle(to + 1, Square(from, to));
 }
 
 // Small boards every case below may name; each test writes them into its own folder.
@@ -53,6 +57,22 @@ const std::map<std::string, std::string>& Fixtures() {
       {"outside.txt", "10\r\n1\r\n30 1\r\n"},
       {"block29.txt", Block(1, 28)},
       {"block12.txt", Block(1, 12)},
+      // Every cell holds a stone, and all but one lie beyond a grid of size 1: check lists
+      // them all, some 12 KB.
+      {"spilled.txt", Puzzle(1, Square(0, 29))},
+      // The hint finds a start at once; the count finds no way in seconds.
+      {"slowcount.txt",
+       Puzzle(20,
+              {{1, 1},   {1, 2},   {1, 4},   {1, 5},   {1, 6},   {1, 10},  {1, 11},  {1, 14},
+               {1, 15},  {1, 17},  {1, 18},  {2, 1},   {2, 7},   {2, 10},  {2, 11},  {2, 12},
+               {2, 14},  {3, 1},   {3, 2},   {3, 3},   {3, 4},   {3, 6},   {3, 8},   {3, 14},
+               {3, 16},  {4, 7},   {4, 11},  {4, 18},  {4, 19},  {5, 1},   {5, 11},  {5, 15},
+               {5, 17},  {5, 19},  {6, 3},   {6, 4},   {6, 14},  {6, 15},  {6, 19},  {7, 1},
+               {7, 2},   {7, 3},   {7, 5},   {7, 6},   {7, 11},  {7, 16},  {7, 17},  {7, 18},
+               {8, 3},   {8, 5},   {8, 6},   {8, 8},   {8, 14},  {8, 17},  {8, 18},  {10, 15},
+               {10, 17}, {11, 4},  {11, 5},  {12, 9},  {12, 11}, {13, 11}, {13, 12}, {15, 12},
+               {15, 14}, {15, 17}, {16, 9},  {16, 10}, {16, 13}, {16, 16}, {16, 17}, {16, 19},
+               {17, 11}, {17, 13}, {17, 16}, {18, 10}, {18, 11}, {18, 19}, {19, 11}, {19, 13}})},
   };
   return fixtures;
 }
@@ -120,18 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
                     "clearable: yes, from 1 2\n",
                     0},
+        // The stones leave the board in one order only.
         CommandCase{{"check", "--count", "sample1.txt"},
                     "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 2\nways to clear: 2 or more\n",
+                    "clearable: yes, from 1 2\nways to clear: 1\n",
                     0},
-        CommandCase{{"check", "sample1.txt", "--count", "--max=10"},
-                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 2\nways to clear: 2\n",
+        CommandCase{{"check", "--count", "--max=1", "line.txt"},
+                    "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 1\nways to clear: 1 or more\n",
                     0},
-        // Stopping on each stone and passing over it are different ways.
+        // Stopping on a stone and passing over it are one way: one from each end.
         CommandCase{{"check", "--count", "--max", "100", "line.txt"},
                     "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 1\nways to clear: 4\n",
+                    "clearable: yes, from 1 1\nways to clear: 2\n",
                     0},
         CommandCase{{"check", "--count", "velmo.txt"},
                     "size: 10\nstones: 11\nnot drawn: none\noutside the search: none\n"
@@ -175,6 +196,52 @@ TEST_F(CliTest, TimeLimitStopsTheSearch) {
   EXPECT_EQ(count.status, 3);
   EXPECT_NE(count.out.find("\nways to clear: at least "), std::string::npos) << count.out;
   EXPECT_TRUE(count.out.ends_with("\nStopped: time limit reached\n")) << count.out;
+
+  // Stopped before the count met a way of its own: the hint's way is still one.
+  const CliRun early = Run({"check", "--count", "--time-limit", "1", "slowcount.txt"});
+  EXPECT_EQ(early.status, 3);
+  EXPECT_TRUE(
+      early.out.ends_with("clearable: yes, from 1 1\nways to clear: at least 1\n"
+                          "Stopped: time limit reached\n"))
+      << early.out;
+}
+
+struct LostOutput {
+  OutputTarget target;
+  std::string reason;  // how the system names the failure
+};
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+  const std::vector<LostOutput> targets = {
+      {OutputTarget::Closed, "Bad file descriptor"},
+      {OutputTarget::Full, "No space left on device"},
+      {OutputTarget::BrokenPipe, "Broken pipe"},
+  };
+  // An answer, "Unsolvable!!" with its own status, a puzzle file, an output larger than the
+  // output buffer, the usage.
+  const std::vector<std::vector<std::string>> commands = {
+      {"hint", "sample1.txt"},
+      {"check", "--count", "velmo.txt"},
+      {"generate", "--size", "10", "--stones", "8"},
+      {"check", "spilled.txt"},
+      {"--help"},
+  };
+  for (const LostOutput& lost : targets) {
+    for (const auto& args : commands) {
+      SCOPED_TRACE(lost.reason + " " + ::testing::PrintToString(args));
+      std::vector<std::string> paths = args;
+      for (std::string& arg : paths)
+        if (Fixtures().contains(arg)) arg = Path(arg);
+      const CliRun run = RunCli(paths, lost.target);
+      EXPECT_EQ(run.err, "pebblewalk-cli: can not write to standard output: " + lost.reason + "\n");
+      EXPECT_EQ(run.status, 2);
+    }
+  }
+  // Nothing to write, nothing lost.
+  const CliRun quiet = RunCli({"generate", "--size", "10", "--stones", "8", "-o", Path("q.out")},
+                              OutputTarget::Closed);
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(quiet.status, 0);
 }
 
 struct BadFile {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace pebblewalk {
+
+struct CliCommand;
+
+// What the command line asks for: the usage, the version, or one command of the table.
+enum class CliRequest { Help, Version, Command };
+
+// Every option any command takes; each command reads the ones it lists.
+struct CliOptions {
+  CliRequest request = CliRequest::Help;
+  const CliCommand* command = nullptr;       // set for CliRequest::Command
+  std::set<std::string, std::less<>> given;  // the names of the options on the command line
+
+  std::string file;                   // hint, solve, check
+  std::optional<double> timeLimit;    // seconds; hint, solve, check
+  bool stats = false;                 // hint, solve, check
+  bool count = false;                 // check
+  std::uint64_t max = 2;              // check --count
+  std::int32_t size = 0;              // generate
+  std::int32_t stones = 0;            // generate
+  std::uint64_t seed = 1;             // generate
+  bool unique = false;                // generate
+  std::optional<std::string> output;  // generate -o
+
+  bool Given(std::string_view name) const { return given.contains(name); }
+};
+
+}  // namespace pebblewalk

@@ -1,0 +1,69 @@
+#include "cli/CommandTable.h"
+
+#include "cli/Commands.h"
+
+namespace pebblewalk {
+
+namespace {
+
+std::string ValidateCheck(const CliOptions& options) {
+  if (options.Given("--max") && !options.count) return "--max goes with --count";
+  return "";
+}
+
+std::string ValidateGenerate(const CliOptions& options) {
+  if (!options.Given("--size") || !options.Given("--stones"))
+    return "generate needs --size and --stones";
+  const std::int32_t interior = (options.size - 1) * (options.size - 1);
+  if (options.stones > interior)
+    return "a board of size " + std::to_string(options.size) + " has room for " +
+           std::to_string(interior) + " stones";
+  return "";
+}
+
+const std::vector<CliCommand>& Table() {
+  static const std::vector<CliCommand> table = {
+      {.name = "hint",
+       .arguments = "[--time-limit SECONDS] [--stats] FILE",
+       .summary = "print the stone the Hint button marks before the start (\"x y\"),\n"
+                  "or \"Unsolvable!!\"",
+       .options = {"--time-limit", "--stats"},
+       .run = RunHint},
+      {.name = "solve",
+       .arguments = "[--time-limit SECONDS] [--stats] FILE",
+       .summary = "print the start and every move that pressing Hint before each move gives",
+       .options = {"--time-limit", "--stats"},
+       .run = RunSolve},
+      {.name = "check",
+       .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] FILE",
+       .summary = "report the size, the stones, the stones never drawn, the stones outside the\n"
+                  "search, and whether the board can be cleared; --count counts the ways to\n"
+                  "clear it, up to --max (default 2)",
+       .options = {"--count", "--max", "--time-limit", "--stats"},
+       .validate = ValidateCheck,
+       .run = RunCheck},
+      {.name = "generate",
+       .arguments = "--size N --stones K [--seed S] [--unique] [-o FILE]",
+       .summary = "write a random clearable puzzle of size N (2 to 29) with K stones;\n"
+                  "--unique asks for exactly one way to clear it",
+       .options = {"--size", "--stones", "--seed", "--unique", "-o", "--output"},
+       .takesFile = false,
+       .validate = ValidateGenerate,
+       .run = RunGenerate},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::span<const CliCommand> CliCommands() {
+  return Table();
+}
+
+const CliCommand* FindCliCommand(std::string_view name) {
+  for (const CliCommand& command : Table())
+    if (command.name == name) return &command;
+  return nullptr;
+}
+
+}  // namespace pebblewalk
