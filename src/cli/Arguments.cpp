@@ -24,8 +24,9 @@ constexpr std::string_view UsageLead = "usage: ";
 constexpr std::string_view ProgramName = "pebblewalk-cli ";
 constexpr std::string_view UsageClosing =
     "\n"
-    "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file or\n"
-    "arguments, 3 stopped by --time-limit. --stats writes to standard error.\n";
+    "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file,\n"
+    "arguments or moves, or standard output that cannot be written, 3 stopped by\n"
+    "--time-limit. --stats writes to standard error.\n";
 
 std::string Padded(std::string_view text, std::size_t width) {
   std::string padded(text);
@@ -39,6 +40,31 @@ std::optional<Integer> ParseInteger(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
+}
+
+// Whitespace-separated integers read as positions "x y"; nullopt unless there are whole pairs.
+std::optional<std::vector<Coord>> ParsePositions(std::string_view text) {
+  std::vector<Coord> positions;
+  std::vector<std::int32_t> pending;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[i])) != 0) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && std::isspace(static_cast<unsigned char>(text[end])) == 0) ++end;
+    const auto value = ParseInteger<std::int32_t>(text.substr(i, end - i));
+    if (!value) return std::nullopt;
+    pending.push_back(*value);
+    if (pending.size() == 2) {
+      positions.push_back({pending[0], pending[1]});
+      pending.clear();
+    }
+    i = end;
+  }
+  if (!pending.empty()) return std::nullopt;
+  return positions;
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -57,8 +83,10 @@ struct OptionRule {
 };
 
 // Every option of every command; which command takes which is the command table's business.
-constexpr std::array<OptionRule, 10> OptionRules = {{
+constexpr std::array<OptionRule, 12> OptionRules = {{
     {"--time-limit", true},
+    {"--moves", true},
+    {"--at", true},
     {"--stats", false},
     {"--count", false},
     {"--max", true},
@@ -85,6 +113,20 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
   if (name == "--time-limit") {
     options.timeLimit = ParseSeconds(value);
     return options.timeLimit ? "" : "--time-limit needs a positive number of seconds";
+  }
+  if (name == "--moves") {
+    options.moves = ParsePositions(value);
+    if (!options.moves || options.moves->empty())
+      return "--moves needs the start and the moves as \"X Y X Y ...\"";
+    return "";
+  }
+  if (name == "--at") {
+    const auto positions = ParsePositions(value);
+    if (!positions || positions->size() != 2)
+      return "--at needs the previous and the current position as \"PX PY CX CY\"";
+    options.atPrevious = (*positions)[0];
+    options.atCurrent = (*positions)[1];
+    return "";
   }
   if (name == "--max") {
     const auto max = ParseInteger<std::uint64_t>(value);

@@ -5,6 +5,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "board/BoardState.h"
 
 namespace pebblewalk {
 
@@ -19,16 +22,19 @@ struct CliOptions {
   const CliCommand* command = nullptr;       // set for CliRequest::Command
   std::set<std::string, std::less<>> given;  // the names of the options on the command line
 
-  std::string file;                   // hint, solve, check
-  std::optional<double> timeLimit;    // seconds; hint, solve, check
-  bool stats = false;                 // hint, solve, check
-  bool count = false;                 // check
-  std::uint64_t max = 2;              // check --count
-  std::int32_t size = 0;              // generate
-  std::int32_t stones = 0;            // generate
-  std::uint64_t seed = 1;             // generate
-  bool unique = false;                // generate
-  std::optional<std::string> output;  // generate -o
+  std::string file;                         // hint, solve, check
+  std::optional<double> timeLimit;          // seconds; hint, solve, check
+  bool stats = false;                       // hint, solve, check
+  std::optional<std::vector<Coord>> moves;  // hint, solve: the start, then each move
+  std::optional<Coord> atPrevious;          // hint, solve --at: -1 -1 before the first move
+  std::optional<Coord> atCurrent;           // hint, solve --at
+  bool count = false;                       // check
+  std::uint64_t max = 2;                    // check --count
+  std::int32_t size = 0;                    // generate
+  std::int32_t stones = 0;                  // generate
+  std::uint64_t seed = 1;                   // generate
+  bool unique = false;                      // generate
+  std::optional<std::string> output;        // generate -o
 
   bool Given(std::string_view name) const { return given.contains(name); }
 };

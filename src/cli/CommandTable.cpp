@@ -6,6 +6,11 @@ namespace pebblewalk {
 
 namespace {
 
+std::string ValidateGamePosition(const CliOptions& options) {
+  if (options.moves && options.atCurrent) return "--moves and --at do not go together";
+  return "";
+}
+
 std::string ValidateCheck(const CliOptions& options) {
   if (options.Given("--max") && !options.count) return "--max goes with --count";
   return "";
@@ -24,15 +29,21 @@ std::string ValidateGenerate(const CliOptions& options) {
 const std::vector<CliCommand>& Table() {
   static const std::vector<CliCommand> table = {
       {.name = "hint",
-       .arguments = "[--time-limit SECONDS] [--stats] FILE",
-       .summary = "print the stone the Hint button marks before the start (\"x y\"),\n"
-                  "or \"Unsolvable!!\"",
-       .options = {"--time-limit", "--stats"},
+       .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
+                    "[--stats] FILE",
+       .summary = "print the stone the Hint button marks (\"x y\"), or \"Unsolvable!!\": before\n"
+                  "the start, after the game --moves plays (the start, then each move), or\n"
+                  "--at the previous and current position of the board as the file holds it",
+       .options = {"--moves", "--at", "--time-limit", "--stats"},
+       .validate = ValidateGamePosition,
        .run = RunHint},
       {.name = "solve",
-       .arguments = "[--time-limit SECONDS] [--stats] FILE",
-       .summary = "print the start and every move that pressing Hint before each move gives",
-       .options = {"--time-limit", "--stats"},
+       .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
+                    "[--stats] FILE",
+       .summary = "print the start and every move that pressing Hint before each move gives;\n"
+                  "with --moves or --at, the moves that finish the game from there",
+       .options = {"--moves", "--at", "--time-limit", "--stats"},
+       .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
        .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] FILE",

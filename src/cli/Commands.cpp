@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "cli/GamePosition.h"
 #include "cli/Generate.h"
 #include "cli/HintSequence.h"
 #include "cli/RunStats.h"
@@ -48,6 +49,17 @@ std::optional<BoardState> Load(const CliOptions& options, std::ostream& err,
   return load.state;
 }
 
+// The position the hint is asked about: the loaded board waiting for the start, the game that
+// --moves plays on it, or the board as it stands --at the given positions.
+std::optional<BoardState> GameToHint(const CliOptions& options, const BoardState& loaded,
+                                     std::ostream& err) {
+  GamePosition position{loaded, ""};
+  if (options.moves) position = ReplayClicks(loaded, *options.moves);
+  if (options.atCurrent) position = PositionAt(loaded, *options.atPrevious, *options.atCurrent);
+  if (!position.state) err << options.file << ": " << position.error << '\n';
+  return position.state;
+}
+
 SearchControl ControlFor(const TimeLimit& limit) {
   SearchControl control;
   control.cancel = limit.Flag();
@@ -85,7 +97,9 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
 }  // namespace
 
 int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> state = Load(options, err);
+  const std::optional<BoardState> loaded = Load(options, err);
+  if (!loaded) return ExitBadInput;
+  const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
   RunStats run;
   const TimeLimit limit(options.timeLimit);
@@ -96,7 +110,9 @@ int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> state = Load(options, err);
+  const std::optional<BoardState> loaded = Load(options, err);
+  if (!loaded) return ExitBadInput;
+  const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
   RunStats run;
   const TimeLimit limit(options.timeLimit);

@@ -1,38 +1,20 @@
 #include "cli/HintSequence.h"
 
-#include <string>
-
-#include "board/Dialogs.h"
-#include "board/Picture.h"
-#include "play/Click.h"
+#include "cli/HeadlessGame.h"
 
 namespace pebblewalk {
 
-namespace {
-
-// The play rules announce the win in a message box; here it only needs to be heard.
-class SilentDialogs : public Dialogs {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
-  std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
-};
-
-}  // namespace
-
-HintSequence FollowHints(BoardState state, const SearchControl& control, HintStats* stats) {
+HintSequence FollowHints(const BoardState& state, const SearchControl& control, HintStats* stats) {
   HintSequence sequence;
-  Picture picture(500, 500);
-  SilentDialogs dialogs;
+  HeadlessGame game(state);
   for (;;) {
-    const HintResult hint = FindHint(state, control, stats);
+    const HintResult hint = FindHint(game.State(), control, stats);
     if (hint.outcome != HintOutcome::Mark) {
       sequence.outcome = hint.outcome;
       return sequence;
     }
     sequence.positions.push_back(hint.at);
-    const ClickAction click = InterpretClick(state, hint.at);
-    const ClickResult result = ApplyClick(state, picture, click, dialogs);
+    const ClickResult result = game.Click(hint.at);
     if (result == ClickResult::Won) {
       sequence.outcome = HintOutcome::Mark;
       return sequence;

@@ -33,6 +33,10 @@ std::string Block(int from, int to) {
 const std::map<std::string, std::string>& Fixtures() {
   static const std::map<std::string, std::string> fixtures = {
       {"sample1.txt", Puzzle(10, {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {4, 3}, {4, 4}})},
+      // Sample1 after the start on 1 2 and the moves to 2 2 and 2 3, the player on 2 3.
+      {"sample1-played.txt", Puzzle(10, {{2, 1}, {2, 3}, {2, 4}, {3, 3}, {4, 3}, {4, 4}})},
+      // The player on 3 2 with three stones around; where the last move came from decides.
+      {"turn.txt", Puzzle(10, {{3, 1}, {3, 2}, {5, 1}, {5, 2}})},
       {"velmo.txt", Puzzle(10, {{4, 4},
                                 {4, 5},
                                 {4, 6},
@@ -206,6 +210,85 @@ TEST_F(CliTest, TimeLimitStopsTheSearch) {
       << early.out;
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    GameInProgress, CommandOutput,
+    ::testing::Values(
+        CommandCase{{"hint", "--moves", "1 2", "sample1.txt"}, "2 2\n", 0},
+        CommandCase{{"hint", "--moves", " 1 2\t2 2\n2 3 ", "sample1.txt"}, "3 3\n", 0},
+        // Down from 2 2 past 2 3 to 2 4 is a move; nothing clears the board after it.
+        CommandCase{{"hint", "--moves", "1 2 2 2 2 4", "sample1.txt"}, "Unsolvable!!\n", 1},
+        CommandCase{
+            {"solve", "--moves=1 2 2 2 2 3", "sample1.txt"}, "3 3\n4 3\n4 4\n2 4\n2 1\n", 0},
+        CommandCase{{"hint", "--at", "2 2 2 3", "sample1-played.txt"}, "3 3\n", 0},
+        CommandCase{
+            {"solve", "--at", "2 2 2 3", "sample1-played.txt"}, "3 3\n4 3\n4 4\n2 4\n2 1\n", 0},
+        // Before the first move the row comes first; after a move up the column, going on up
+        // comes first.
+        CommandCase{{"hint", "--at", "-1 -1 3 2", "turn.txt"}, "5 2\n", 0},
+        CommandCase{{"hint", "--at", "3 3 3 2", "turn.txt"}, "3 1\n", 0},
+        // A start on an empty intersection, which the game accepts too.
+        CommandCase{{"solve", "--moves", "1 1", "line.txt"}, "2 1\n4 1\n", 0}),
+    [](const auto& info) { return CaseName(info.index, info.param.args); });
+
+// Every position on the way that solve prints: replayed or given as it stands, the hint there is
+// the next position of the walk, and solving from there gives the rest of it.
+TEST_F(CliTest, HintsAlongTheWalkFollowTheWalk) {
+  const std::vector<std::pair<int, int>> walk = {{1, 2}, {2, 2}, {2, 3}, {3, 3},
+                                                 {4, 3}, {4, 4}, {2, 4}, {2, 1}};
+  const auto text = [](std::pair<int, int> c) {
+    return std::to_string(c.first) + " " + std::to_string(c.second);
+  };
+  std::string moves;
+  for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+    SCOPED_TRACE(i);
+    moves += text(walk[i]) + " ";
+    std::string rest;
+    for (std::size_t j = i + 1; j < walk.size(); ++j) rest += text(walk[j]) + "\n";
+    const std::string next = rest.substr(0, rest.find('\n') + 1);
+
+    EXPECT_EQ(Run({"hint", "--moves", moves, "sample1.txt"}).out, next);
+    EXPECT_EQ(Run({"solve", "--moves", moves, "sample1.txt"}).out, rest);
+
+    // No move of this walk passes over a stone, so the board as it stands holds the stones the
+    // walk has not left yet: the current one and all after it.
+    dir_.Write("standing.txt", Puzzle(10, std::vector<std::pair<int, int>>(
+                                              walk.begin() + static_cast<long>(i), walk.end())));
+    const std::string at =
+        (i == 0 ? std::string("-1 -1") : text(walk[i - 1])) + " " + text(walk[i]);
+    EXPECT_EQ(Run({"hint", "--at", at, Path("standing.txt")}).out, next);
+    EXPECT_EQ(Run({"solve", "--at", at, Path("standing.txt")}).out, rest);
+  }
+}
+
+TEST_F(CliTest, AGameThatCannotGoOnNamesTheMove) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"hint", "--moves", "1 2 2 2 2 3 2 1", "sample1.txt"},
+       "--moves: move 3 to 2 1 is not a move the game allows"},  // back up the column
+      {{"solve", "--moves", "1 2 3 3", "sample1.txt"},
+       "--moves: move 1 to 3 3 is not a move the game allows"},  // not on the row or column
+      {{"hint", "--moves", "1 2 5 2", "sample1.txt"},
+       "--moves: move 1 to 5 2 is not a move the game allows"},  // no stone there
+      {{"hint", "--moves", "1 2 2 2 2 2", "sample1.txt"},
+       "--moves: move 2 to 2 2 is not a move the game allows"},  // standing still
+      {{"hint", "--moves", "1 2 2 2 2 3 3 3 4 3 4 4 2 4 2 1", "sample1.txt"},
+       "--moves: move 7 to 2 1 clears the board, which ends the game"},
+      {{"solve", "--moves", "10 2", "sample1.txt"}, "--moves: the start 10 2 lies off the board"},
+      {{"hint", "--at", "2 2 3 4", "sample1-played.txt"}, "--at: no move leads from 2 2 to 3 4"},
+      {{"hint", "--at", "2 2 2 2", "sample1-played.txt"}, "--at: no move leads from 2 2 to 2 2"},
+      {{"solve", "--at", "-1 -1 10 3", "sample1-played.txt"},
+       "--at: the current position 10 3 lies off the board"},
+      {{"hint", "--at", "1 2 2 2", "sample1-played.txt"},
+       "--at: no stone at the current position 2 2"},
+  };
+  for (const auto& [args, message] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const CliRun run = Run(args);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Path(args.back()) + ": " + message + "\n");
+    EXPECT_EQ(run.status, 2);
+  }
+}
+
 struct LostOutput {
   OutputTarget target;
   std::string reason;  // how the system names the failure
@@ -290,6 +373,12 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
       {"generate", "--size", "10", "--stones", "8", "--seed", "-1"},
       {"generate", "--size", "10", "--stones", "8", "board.txt"},
       {"--version", "hint"},
+      {"hint", "--moves", "1 2 2", "sample1.txt"},
+      {"hint", "--moves", "", "sample1.txt"},
+      {"hint", "--moves", "1 two", "sample1.txt"},
+      {"solve", "--at", "2 2 2", "sample1.txt"},
+      {"solve", "--at", "2 2 2 3", "--moves", "1 2", "sample1.txt"},
+      {"check", "--moves", "1 2", "sample1.txt"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));

@@ -18,9 +18,11 @@ TEST(ManPage, SynopsisAgreesWithTheUsage) {
 TEST(ManPage, SynopsisReadsFontMacrosAsTheReaderSeesThem) {
   const std::string roff =
       ".SH NAME\nx\n.SH SYNOPSIS\n.B prog run\n.RB [ \\-\\-max\n.IR N ]]\n.I FILE\n.br\n"
-      ".B prog\n.BR \\-\\-help \" | \" \\-\\-version\n.SH DESCRIPTION\n.B ignored\n";
+      ".B prog\n.BR \\-\\-help \" | \" \\-\\-version\n.br\n"
+      ".B prog at\n.RB [ \\-\\-at\n.IR \\(dqX\\ Y\\(dq ]\n.SH DESCRIPTION\n.B ignored\n";
   EXPECT_EQ(ManSynopsis(roff),
-            (std::vector<std::string>{"prog run [--max N]] FILE", "prog --help | --version"}));
+            (std::vector<std::string>{"prog run [--max N]] FILE", "prog --help | --version",
+                                      "prog at [--at \"X Y\"]"}));
 }
 
 }  // namespace

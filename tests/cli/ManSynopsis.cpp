@@ -18,7 +18,8 @@ std::string CollapseBlanks(std::string_view text) {
   return collapsed;
 }
 
-// Removes font changes (\fB, \fI, \fR, \fP) and turns \- into a minus sign.
+// Removes font changes (\fB, \fI, \fR, \fP), turns \(dq into a double quote, and any other
+// escape such as \- or an unbreakable blank into the character after the backslash.
 std::string PlainText(std::string_view roff) {
   std::string text;
   for (std::size_t i = 0; i < roff.size(); ++i) {
@@ -26,6 +27,9 @@ std::string PlainText(std::string_view roff) {
       text += roff[i];
     } else if (roff[i + 1] == 'f' && i + 2 < roff.size()) {
       i += 2;
+    } else if (roff.substr(i + 1, 3) == "(dq") {
+      text += '"';
+      i += 3;
     } else {
       text += roff[++i];
     }
@@ -45,7 +49,10 @@ std::vector<std::string> MacroArguments(std::string_view line) {
       args.emplace_back(line.substr(i + 1, end - i - 1));
       i = end == std::string_view::npos ? line.size() : end + 1;
     } else {
-      const std::size_t end = std::min(line.find(' ', i), line.size());
+      // An escaped blank belongs to the argument.
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ') end += line[end] == '\\' ? 2 : 1;
+      end = std::min(end, line.size());
       args.emplace_back(line.substr(i, end - i));
       i = end;
     }
