@@ -83,7 +83,8 @@ struct OptionRule {
 };
 
 // Every option of every command; which command takes which is the command table's business.
-constexpr std::array<OptionRule, 12> OptionRules = {{
+constexpr std::array<OptionRule, 13> OptionRules = {{
+    {"--json", false},
     {"--time-limit", true},
     {"--moves", true},
     {"--at", true},
@@ -158,6 +159,7 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
     return "";
   }
   if (name == "--stats") options.stats = true;
+  if (name == "--json") options.json = true;
   if (name == "--count") options.count = true;
   if (name == "--unique") options.unique = true;
   return "";

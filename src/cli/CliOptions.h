@@ -25,6 +25,7 @@ struct CliOptions {
   std::string file;                         // hint, solve, check
   std::optional<double> timeLimit;          // seconds; hint, solve, check
   bool stats = false;                       // hint, solve, check
+  bool json = false;                        // hint, solve, check: one JSON object, not text
   std::optional<std::vector<Coord>> moves;  // hint, solve: the start, then each move
   std::optional<Coord> atPrevious;          // hint, solve --at: -1 -1 before the first move
   std::optional<Coord> atCurrent;           // hint, solve --at

@@ -30,27 +30,27 @@ const std::vector<CliCommand>& Table() {
   static const std::vector<CliCommand> table = {
       {.name = "hint",
        .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
-                    "[--stats] FILE",
+                    "[--stats] [--json] FILE",
        .summary = "print the stone the Hint button marks (\"x y\"), or \"Unsolvable!!\": before\n"
                   "the start, after the game --moves plays (the start, then each move), or\n"
                   "--at the previous and current position of the board as the file holds it",
-       .options = {"--moves", "--at", "--time-limit", "--stats"},
+       .options = {"--moves", "--at", "--time-limit", "--stats", "--json"},
        .validate = ValidateGamePosition,
        .run = RunHint},
       {.name = "solve",
        .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
-                    "[--stats] FILE",
+                    "[--stats] [--json] FILE",
        .summary = "print the start and every move that pressing Hint before each move gives;\n"
                   "with --moves or --at, the moves that finish the game from there",
-       .options = {"--moves", "--at", "--time-limit", "--stats"},
+       .options = {"--moves", "--at", "--time-limit", "--stats", "--json"},
        .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
-       .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] FILE",
+       .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] [--json] FILE",
        .summary = "report the size, the stones, the stones never drawn, the stones outside the\n"
                   "search, and whether the board can be cleared; --count counts the ways to\n"
                   "clear it, up to --max (default 2)",
-       .options = {"--count", "--max", "--time-limit", "--stats"},
+       .options = {"--count", "--max", "--time-limit", "--stats", "--json"},
        .validate = ValidateCheck,
        .run = RunCheck},
       {.name = "generate",

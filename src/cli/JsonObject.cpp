@@ -1,0 +1,62 @@
+#include "cli/JsonObject.h"
+
+namespace pebblewalk {
+
+namespace {
+
+void AppendPosition(std::string& text, Coord at) {
+  text += '[';
+  text += std::to_string(at.x);
+  text += ',';
+  text += std::to_string(at.y);
+  text += ']';
+}
+
+}  // namespace
+
+JsonObject& JsonObject::Field(std::string_view key, const std::string& value) {
+  if (!fields_.empty()) fields_ += ',';
+  fields_ += '"';
+  fields_ += key;
+  fields_ += "\":";
+  fields_ += value;
+  return *this;
+}
+
+JsonObject& JsonObject::Number(std::string_view key, std::int64_t value) {
+  return Field(key, std::to_string(value));
+}
+
+JsonObject& JsonObject::Unsigned(std::string_view key, std::uint64_t value) {
+  return Field(key, std::to_string(value));
+}
+
+JsonObject& JsonObject::Bool(std::string_view key, bool value) {
+  return Field(key, value ? "true" : "false");
+}
+
+JsonObject& JsonObject::Null(std::string_view key) {
+  return Field(key, "null");
+}
+
+JsonObject& JsonObject::Position(std::string_view key, Coord at) {
+  std::string text;
+  AppendPosition(text, at);
+  return Field(key, text);
+}
+
+JsonObject& JsonObject::Positions(std::string_view key, const std::vector<Coord>& cells) {
+  std::string list(1, '[');
+  for (const Coord c : cells) {
+    if (list.size() > 1) list += ',';
+    AppendPosition(list, c);
+  }
+  list += ']';
+  return Field(key, list);
+}
+
+JsonObject& JsonObject::Object(std::string_view key, const JsonObject& object) {
+  return Field(key, object.Text());
+}
+
+}  // namespace pebblewalk
