@@ -58,14 +58,19 @@ class IgnoredBrokenPipe {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, OutputTarget target) {
+  std::vector<std::string> argv{PEBBLEWALK_CLI_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunProgram(argv, target);
+}
+
+CliRun RunProgram(const std::vector<std::string>& program, OutputTarget target) {
   // Output goes to files rather than pipes, so a large output on one stream can never block
   // the program while the test waits on the other.
   const TempDir capture;
   const std::string outPath = capture.Path("stdout");
   const std::string errPath = capture.Path("stderr");
 
-  std::vector<std::string> argv{PEBBLEWALK_CLI_PATH};
-  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<std::string> argv = program;
   std::vector<char*> pointers;
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
@@ -97,7 +102,7 @@ CliRun RunCli(const std::vector<std::string>& args, OutputTarget target) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t pid = 0;
   const int spawned =
-      posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+      posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (pipeEnds[1] != -1) close(pipeEnds[1]);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);

@@ -20,7 +20,10 @@ enum class OutputTarget {
   BrokenPipe,  // a pipe nobody reads, with SIGPIPE ignored
 };
 
-// Runs the real pebblewalk-cli with these arguments and collects what it wrote and its status.
+// Runs a program (argv[0] is its path) and collects what it wrote and its status.
+CliRun RunProgram(const std::vector<std::string>& argv, OutputTarget target = OutputTarget::File);
+
+// Runs the real pebblewalk-cli with these arguments.
 CliRun RunCli(const std::vector<std::string>& args, OutputTarget target = OutputTarget::File);
 
 // A fresh folder for one test's files, removed with the object.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "SlowCount.h"
 
 namespace pebblewalk::cli_testing {
 namespace {
@@ -65,18 +66,7 @@ const std::map<std::string, std::string>& Fixtures() {
       // them all, some 12 KB.
       {"spilled.txt", Puzzle(1, Square(0, 29))},
       // The hint finds a start at once; the count finds no way in seconds.
-      {"slowcount.txt",
-       Puzzle(20,
-              {{1, 1},   {1, 2},   {1, 4},   {1, 5},   {1, 6},   {1, 10},  {1, 11},  {1, 14},
-               {1, 15},  {1, 17},  {1, 18},  {2, 1},   {2, 7},   {2, 10},  {2, 11},  {2, 12},
-               {2, 14},  {3, 1},   {3, 2},   {3, 3},   {3, 4},   {3, 6},   {3, 8},   {3, 14},
-               {3, 16},  {4, 7},   {4, 11},  {4, 18},  {4, 19},  {5, 1},   {5, 11},  {5, 15},
-               {5, 17},  {5, 19},  {6, 3},   {6, 4},   {6, 14},  {6, 15},  {6, 19},  {7, 1},
-               {7, 2},   {7, 3},   {7, 5},   {7, 6},   {7, 11},  {7, 16},  {7, 17},  {7, 18},
-               {8, 3},   {8, 5},   {8, 6},   {8, 8},   {8, 14},  {8, 17},  {8, 18},  {10, 15},
-               {10, 17}, {11, 4},  {11, 5},  {12, 9},  {12, 11}, {13, 11}, {13, 12}, {15, 12},
-               {15, 14}, {15, 17}, {16, 9},  {16, 10}, {16, 13}, {16, 16}, {16, 17}, {16, 19},
-               {17, 11}, {17, 13}, {17, 16}, {18, 10}, {18, 11}, {18, 19}, {19, 11}, {19, 13}})},
+      {"slowcount.txt", Puzzle(20, SlowCountStones())},
   };
   return fixtures;
 }
@@ -379,6 +369,8 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
       {"solve", "--at", "2 2 2", "sample1.txt"},
       {"solve", "--at", "2 2 2 3", "--moves", "1 2", "sample1.txt"},
       {"check", "--moves", "1 2", "sample1.txt"},
+      {"generate", "--size", "10", "--stones", "8", "--json"},
+      {"hint", "--json=yes", "sample1.txt"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
