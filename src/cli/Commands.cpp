@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/CheckReport.h"
 #include "cli/CommandTable.h"
 #include "cli/GamePosition.h"
 #include "cli/Generate.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
+#include "cli/ResultText.h"
 #include "cli/RunStats.h"
 #include "cli/SequenceCount.h"
 #include "cli/StrictLoad.h"
@@ -24,22 +26,9 @@ namespace {
 
 // The project's version, handed in by the build.
 constexpr const char* VersionText = PEBBLEWALK_VERSION;
-constexpr const char* UnsolvableText = "Unsolvable!!";
-constexpr const char* StoppedText = "Stopped: time limit reached";
 // The JSON fields of hint's position and solve's walk.
 constexpr std::string_view HintField = "hint";
 constexpr std::string_view WalkField = "walk";
-
-std::string Position(Coord c) {
-  return std::to_string(c.x) + " " + std::to_string(c.y);
-}
-
-std::string PositionList(const std::vector<Coord>& cells) {
-  if (cells.empty()) return "none";
-  std::string text;
-  for (const Coord c : cells) text += (text.empty() ? "" : ", ") + Position(c);
-  return text;
-}
 
 // Loads the file or reports it; the state is empty when the command must end with status 2.
 std::optional<BoardState> Load(const CliOptions& options, std::ostream& err,
@@ -116,104 +105,6 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
       break;
   }
   return Finish(options, run, err, status);
-}
-
-// Everything check finds out, in the order it finds it.
-struct CheckReport {
-  std::int32_t size = 0;
-  std::int32_t fileSize = 0;  // before Open caps it
-  std::size_t stones = 0;
-  std::int64_t pairs = 0;     // pairs read, a position listed twice counted twice
-  std::int64_t repeated = 0;  // pairs that name a position an earlier pair named
-  std::vector<Coord> undrawn;
-  std::vector<Coord> outside;
-  std::optional<HintResult> hint;     // once the search has run
-  std::optional<SequenceCount> ways;  // with --count, once the board is known to be clearable
-};
-
-CheckReport DescribeBoard(const BoardState& state, const PuzzleReadResult& read) {
-  CheckReport report;
-  report.size = state.Cols;
-  report.fileSize = read.size.value_or(state.Cols);
-  report.pairs = read.pairsRead;
-  report.repeated = read.pairsRead - static_cast<std::int64_t>(read.pairs.size());
-  for (std::int32_t x = 0; x < MaxGrid; ++x)
-    for (std::int32_t y = 0; y < MaxGrid; ++y) {
-      if (!HasStone(state.Board, x, y)) continue;
-      ++report.stones;
-      if (x < 1 || x >= state.Cols || y < 1 || y >= state.Rows) report.undrawn.push_back({x, y});
-      if (x >= state.Cols || y >= state.Rows) report.outside.push_back({x, y});
-    }
-  return report;
-}
-
-// The ways known: with the hint's way counted even when a stopped count has not met it yet.
-std::uint64_t WaysKnown(const SequenceCount& ways) {
-  return ways.stopped ? std::max<std::uint64_t>(ways.count, 1) : ways.count;
-}
-
-// The lines about the file, printed before the search starts.
-void WriteBoardText(const CheckReport& report, std::ostream& out) {
-  out << "size: " << report.size;
-  if (report.fileSize != report.size) out << " (the file says " << report.fileSize << ")";
-  out << '\n';
-  out << "stones: " << report.stones;
-  if (report.repeated > 0)
-    out << " (" << report.pairs << " pairs, " << report.repeated << " repeated)";
-  out << '\n';
-  out << "not drawn: " << PositionList(report.undrawn) << '\n';
-  out << "outside the search: " << PositionList(report.outside) << '\n';
-}
-
-void WriteVerdictText(const CheckReport& report, const CliOptions& options, std::ostream& out) {
-  switch (report.hint->outcome) {
-    case HintOutcome::Mark:
-      out << "clearable: yes, from " << Position(report.hint->at) << '\n';
-      break;
-    case HintOutcome::Unsolvable:
-      out << "clearable: no\n";
-      if (options.count) out << "ways to clear: 0\n";
-      return;
-    case HintOutcome::Stopped:
-      out << StoppedText << '\n';
-      return;
-  }
-  if (!report.ways) return;
-  if (report.ways->stopped) {
-    out << "ways to clear: at least " << WaysKnown(*report.ways) << '\n' << StoppedText << '\n';
-    return;
-  }
-  out << "ways to clear: " << report.ways->count;
-  if (report.ways->count >= options.max) out << " or more";
-  out << '\n';
-}
-
-void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::ostream& out) {
-  JsonObject json;
-  json.Number("size", report.size)
-      .Number("fileSize", report.fileSize)
-      .Unsigned("stones", report.stones)
-      .Number("pairs", report.pairs)
-      .Number("repeated", report.repeated)
-      .Positions("notDrawn", report.undrawn)
-      .Positions("outsideSearch", report.outside);
-  const HintOutcome outcome = report.hint->outcome;
-  if (outcome == HintOutcome::Stopped) {
-    json.Null("clearable");
-  } else {
-    json.Bool("clearable", outcome == HintOutcome::Mark);
-  }
-  if (outcome == HintOutcome::Mark) json.Position("start", report.hint->at);
-  if (outcome == HintOutcome::Unsolvable && options.count)
-    json.Object("ways", JsonObject().Unsigned("count", 0).Bool("exact", true));
-  if (report.ways) {
-    const bool exact = !report.ways->stopped && report.ways->count < options.max;
-    json.Object("ways",
-                JsonObject().Unsigned("count", WaysKnown(*report.ways)).Bool("exact", exact));
-  }
-  const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped);
-  json.Bool("stopped", stopped);
-  out << json.Text() << '\n';
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+#include "board/BoardState.h"
+#include "cli/CliOptions.h"
+#include "cli/SequenceCount.h"
+#include "puzzles/PuzzleFile.h"
+#include "solver/Hint.h"
+
+namespace pebblewalk {
+
+// Everything check finds out, in the order it finds it.
+struct CheckReport {
+  std::int32_t size = 0;
+  std::int32_t fileSize = 0;  // before Open caps it
+  std::size_t stones = 0;
+  std::int64_t pairs = 0;     // pairs read, a position listed twice counted twice
+  std::int64_t repeated = 0;  // pairs that name a position an earlier pair named
+  std::vector<Coord> undrawn;
+  std::vector<Coord> outside;
+  std::optional<HintResult> hint;     // once the search has run
+  std::optional<SequenceCount> ways;  // with --count, once the board is known to be clearable
+};
+
+// What the file holds; the searches are the caller's.
+CheckReport DescribeBoard(const BoardState& state, const PuzzleReadResult& read);
+
+// The lines about the file, printed before the search starts.
+void WriteBoardText(const CheckReport& report, std::ostream& out);
+// The lines the searches add: clearable or not, and the ways to clear it.
+void WriteVerdictText(const CheckReport& report, const CliOptions& options, std::ostream& out);
+// The whole report as one JSON object on one line.
+void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::ostream& out);
+
+}  // namespace pebblewalk
