@@ -26,7 +26,8 @@ constexpr std::string_view UsageClosing =
     "\n"
     "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file,\n"
     "arguments or moves, or standard output that cannot be written, 3 stopped by\n"
-    "--time-limit. --stats writes to standard error.\n";
+    "--time-limit. --stats writes to standard error; --json prints one JSON object\n"
+    "with the same facts instead of the text.\n";
 
 std::string Padded(std::string_view text, std::size_t width) {
   std::string padded(text);

@@ -85,7 +85,7 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
     } else {
       json.Bool("clearable", outcome == HintOutcome::Mark);
     }
-    if (outcome == HintOutcome::Mark && positions.size() == 1 && field == HintField)
+    if (outcome == HintOutcome::Mark && field == HintField)
       json.Position(field, positions.front());
     else if (outcome == HintOutcome::Mark)
       json.Positions(field, positions);
