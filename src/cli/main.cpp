@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -9,6 +10,9 @@
 #include "cli/StandardOutput.h"
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) then fails and is reported like any other
+  // failed write, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   pebblewalk::DescriptorOutput standardOutput(STDOUT_FILENO);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,23 @@ class IgnoredBrokenPipe {
   void (*previous_)(int);
 };
 
+// Holds files to FileSizeLimit bytes while it lives: a spawned program inherits the limit.
+class LoweredFileSizeLimit {
+ public:
+  LoweredFileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit lowered = previous_;
+    lowered.rlim_cur = FileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~LoweredFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+  LoweredFileSizeLimit(const LoweredFileSizeLimit&) = delete;
+  LoweredFileSizeLimit& operator=(const LoweredFileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+};
+
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, OutputTarget target) {
@@ -76,11 +94,15 @@ CliRun RunProgram(const std::vector<std::string>& program, OutputTarget target) 
   pointers.push_back(nullptr);
 
   std::optional<IgnoredBrokenPipe> ignored;
+  std::optional<LoweredFileSizeLimit> limited;
   int pipeEnds[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   switch (target) {
+    case OutputTarget::FileUnderSizeLimit:
+      limited.emplace();
+      [[fallthrough]];
     case OutputTarget::File:
       posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                        O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -104,6 +126,7 @@ CliRun RunProgram(const std::vector<std::string>& program, OutputTarget target) 
   const int spawned =
       posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  limited.reset();
   if (pipeEnds[1] != -1) close(pipeEnds[1]);
   if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,11 +15,14 @@ struct CliRun {
 
 // Where the program's standard output goes.
 enum class OutputTarget {
-  File,        // a file the test reads back
-  Closed,      // no descriptor 1 at all
-  Full,        // /dev/full: every write fails for lack of space
-  BrokenPipe,  // a pipe nobody reads, with SIGPIPE ignored
+  File,                // a file the test reads back
+  Closed,              // no descriptor 1 at all
+  Full,                // /dev/full: every write fails for lack of space
+  BrokenPipe,          // a pipe nobody reads, with SIGPIPE ignored
+  FileUnderSizeLimit,  // a file, with every file the program writes held to FileSizeLimit bytes
 };
+
+inline constexpr std::size_t FileSizeLimit = 1000;
 
 // Runs a program (argv[0] is its path) and collects what it wrote and its status.
 CliRun RunProgram(const std::vector<std::string>& argv, OutputTarget target = OutputTarget::File);

@@ -317,6 +317,27 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(quiet.status, 0);
 }
 
+// A write past the file-size limit fails like any other: one line, status 2, and a file that
+// was there stays whole.
+TEST_F(CliTest, FileSizeLimitIsAFailedWrite) {
+  const std::vector<std::string> large = {"generate", "--size", "29", "--stones", "200"};
+  const CliRun printed = RunCli(large, OutputTarget::FileUnderSizeLimit);
+  EXPECT_EQ(printed.err, "pebblewalk-cli: can not write to standard output: File too large\n");
+  EXPECT_EQ(printed.status, 2);
+
+  const std::string old = "5\r\n1\r\n2 2\r\n";
+  const std::string kept = dir_.Write("kept.txt", old);
+  std::vector<std::string> toFile = large;
+  toFile.insert(toFile.end(), {"-o", kept});
+  const CliRun saved = RunCli(toFile, OutputTarget::FileUnderSizeLimit);
+  EXPECT_EQ(saved.err, kept + ": can not create.\n");
+  EXPECT_EQ(saved.status, 2);
+  EXPECT_EQ(ReadFile(kept), old);
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(kept).parent_path()))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".pebblewalk-")) << entry.path();
+}
+
 struct BadFile {
   std::string file;
   std::string message;
