@@ -201,6 +201,20 @@ TEST_F(ReplaceFile, LockedFolderWritesExistingFileOnly) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Going through the folder must not get around a file's own write protection.
+TEST_F(ReplaceFile, ReadOnlyFileIsRefusedAndKept) {
+  const std::string path = PathOf("read-only.txt");
+  WriteText(path, "keep");
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), Nobody, NoGroup), 0);
+  }
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  fs::permissions(dir_, fs::perms::all, fs::perm_options::add);
+  ExpectWriteAsNobody([&] { return WriteFileReplacing(path, Bytes); }, false);
+  EXPECT_EQ(Contents(path), "keep");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"read-only.txt"});
+}
+
 // Replacing a file through the folder keeps its owner, group and mode.
 TEST_F(ReplaceFile, ReplacedFileKeepsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
