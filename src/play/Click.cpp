@@ -4,17 +4,13 @@
 
 #include "board/Drawing.h"
 #include "board/Geometry.h"
+#include "rules/Moves.h"
 
 namespace pebblewalk {
 
 namespace {
 
 constexpr const char* kWinMessage = "Congratulate!!";
-
-// Whether `to` lies on the same side of `from` as `previous` along one line: going back.
-bool GoesBack(std::int32_t from, std::int32_t to, std::int32_t previous) {
-  return (std::int64_t{from} - to) * (std::int64_t{from} - previous) > 0;
-}
 
 // The win test walks the Extent square only: stones on border line 0 and on line Cols count,
 // stones beyond are out of play.
@@ -36,17 +32,9 @@ ClickAction InterpretClick(const BoardState& state, Coord at) {
   if (!state.Playing) return {ClickKind::PlaceStone, at};
   if (state.AwaitingStart) return {ClickKind::ChooseStart, at};
 
-  const ClickAction rejected{ClickKind::Rejected, at};
-  if (!HasStone(state.Board, at.x, at.y)) return rejected;
-  if (at.x != state.CurX && at.y != state.CurY) return rejected;
-  if (at.x == state.CurX && at.y == state.CurY) return rejected;
-  const bool firstMove = state.PrevX == -1;
-  if (at.x == state.CurX) {
-    if (!firstMove && GoesBack(state.CurY, at.y, state.PrevY)) return rejected;
-    return {ClickKind::Move, at};
-  }
-  if (!firstMove && GoesBack(state.CurX, at.x, state.PrevX)) return rejected;
-  return {ClickKind::Move, at};
+  // Any cell a click names may be a destination; only the searches keep to the board size.
+  const bool legal = IsLegalMove(state.Board, WalkerOf(state), at, Reach::WholeGrid());
+  return {legal ? ClickKind::Move : ClickKind::Rejected, at};
 }
 
 ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& action,
@@ -73,8 +61,7 @@ ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& a
       return ClickResult::Started;
 
     case ClickKind::Move: {
-      const Coord from{state.CurX, state.CurY};
-      ClearPath(state.Board, from.x, from.y, at.x, at.y);
+      const Walker after = ApplyMove(state.Board, WalkerOf(state), at);
       const bool remain = StonesRemain(state);
       // The player now stands on the destination's stone; it goes with the next move.
       if (remain) SetCell(state.Board, at.x, at.y, true);
@@ -84,10 +71,10 @@ ClickResult ApplyClick(BoardState& state, Picture& picture, const ClickAction& a
         state.Playing = false;
         return ClickResult::Won;
       }
-      state.PrevX = from.x;
-      state.PrevY = from.y;
-      state.CurX = at.x;
-      state.CurY = at.y;
+      state.PrevX = after.previous.x;
+      state.PrevY = after.previous.y;
+      state.CurX = after.current.x;
+      state.CurY = after.current.y;
       state.AwaitingStart = false;
       DrawCurrentMarker(picture, state, at.x, at.y);
       return ClickResult::Moved;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "board/BoardState.h"
+#include "rules/Walker.h"
+
+namespace pebblewalk {
+
+// Where a destination may lie: columns 0 .. cols-1 and rows 0 .. rows-1 of the array. The
+// searches look within the board's size; the game takes any cell a click names.
+struct Reach {
+  std::int32_t cols = MaxGrid;
+  std::int32_t rows = MaxGrid;
+  static constexpr Reach WholeGrid() { return {MaxGrid, MaxGrid}; }
+};
+
+// A player has at most one destination per cell of the row and of the column.
+inline constexpr int MaxMoves = 2 * MaxGrid;
+using MoveList = std::array<Coord, MaxMoves>;
+
+// The move rule. A move runs from the player's position along its row or its column to a stone,
+// however far, passing over empty cells and stones alike; it may go on in the direction of the
+// last move or turn either way, but never go back along the last move's line. Any direction is
+// open for the first move. A destination lies within `reach`, except that going on toward the
+// top or the left runs all the way up to the player whatever the reach.
+bool IsLegalMove(const Grid& grid, const Walker& walker, Coord to, Reach reach);
+
+// Every legal destination, in the order the searches try them: first the line of the last move
+// (the row before any move), then the crossing line, each in ascending index order. So after a
+// move to the left or up the stones straight on come farthest first, after a move to the right
+// or down nearest first. Returns how many were written.
+int ListMoves(const Grid& grid, const Walker& walker, Reach reach, MoveList& moves);
+
+// Carries out a move: empties every cell from the player's position through `to`, both ends
+// included, and returns the player after it. The caller has checked that the move is legal.
+inline Walker ApplyMove(Grid& grid, const Walker& walker, Coord to) {
+  const Coord at = walker.current;
+  ClearPath(grid, at.x, at.y, to.x, to.y);
+  return {at, to};
+}
+
+}  // namespace pebblewalk
