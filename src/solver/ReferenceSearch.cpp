@@ -15,10 +15,15 @@ namespace {
 struct Level {
   Grid grid;
   CandidateList moves;
-  std::int32_t x = 0;
-  std::int32_t y = 0;
+  Walker walker;
   int count = 0;
   int next = 0;
+
+  void Enter(const Grid& from, const Walker& at, Reach reach) {
+    grid = from;
+    walker = at;
+    count = ListMoves(grid, walker, reach, moves);
+  }
 };
 
 std::size_t StoneCount(const Grid& grid) {
@@ -33,11 +38,8 @@ SearchResult Run(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t 
   // Every move picks up at least one stone, so the chain is never deeper than the stone count.
   std::vector<Level> levels;
   levels.reserve(StoneCount(board) + 1);
-  levels.emplace_back();
-  levels.back().grid = board;
-  levels.back().x = x;
-  levels.back().y = y;
-  levels.back().count = CollectMoves(px, py, x, y, levels.back().moves, board, cols, rows);
+  const Reach reach{cols, rows};
+  levels.emplace_back().Enter(board, {{px, py}, {x, y}}, reach);
 
   while (!levels.empty()) {
     Level& level = levels.back();
@@ -48,15 +50,9 @@ SearchResult Run(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t 
     const Coord to = level.moves[static_cast<std::size_t>(level.next++)];
     if (!progress.Tick()) return SearchResult::Stopped;
     Grid work = level.grid;
-    ClearPath(work, level.x, level.y, to.x, to.y);
+    const Walker after = ApplyMove(work, level.walker, to);
     if (IsCleared(work)) return SearchResult::Found;
-    const std::int32_t fromX = level.x;
-    const std::int32_t fromY = level.y;
-    Level& child = levels.emplace_back();  // `level` may move; it is not used after this
-    child.grid = work;
-    child.x = to.x;
-    child.y = to.y;
-    child.count = CollectMoves(fromX, fromY, to.x, to.y, child.moves, child.grid, cols, rows);
+    levels.emplace_back().Enter(work, after, reach);  // `level` may move; it is not used after this
   }
   return SearchResult::None;
 }
