@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "app/ShowHint.h"
 #include "play/Click.h"
 #include "play/Commands.h"
 #include "puzzles/BuiltInBoards.h"

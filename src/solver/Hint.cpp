@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "board/Drawing.h"
 #include "solver/HintPlan.h"
 
 namespace pebblewalk {
@@ -82,20 +81,6 @@ HintResult FindHintReference(const BoardState& state, const SearchControl& contr
 
 HintResult FindHintReference(const BoardState& state, const SearchControl& control) {
   return FindHintReference(state, control, nullptr);
-}
-
-void ShowHint(Picture& picture, const BoardState& state, const HintResult& result,
-              Dialogs& dialogs) {
-  switch (result.outcome) {
-    case HintOutcome::Mark:
-      DrawHintMarker(picture, state, result.at.x, result.at.y);
-      break;
-    case HintOutcome::Unsolvable:
-      dialogs.ShowMessage("Unsolvable!!");
-      break;
-    case HintOutcome::Stopped:
-      break;
-  }
 }
 
 }  // namespace pebblewalk

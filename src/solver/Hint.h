@@ -1,8 +1,6 @@
 #pragma once
 
 #include "board/BoardState.h"
-#include "board/Dialogs.h"
-#include "board/Picture.h"
 #include "solver/Candidates.h"
 #include "solver/HintDriver.h"
 #include "solver/ReferenceSearch.h"
@@ -26,9 +24,5 @@ HintResult FindHint(const BoardState& state, const SearchControl& control, HintS
 HintResult FindHintReference(const BoardState& state, const SearchControl& control = {});
 HintResult FindHintReference(const BoardState& state, const SearchControl& control,
                              HintStats* stats);
-
-// Mark: the yellow marker on the stone. Unsolvable: "Unsolvable!!". Stopped: nothing at all.
-void ShowHint(Picture& picture, const BoardState& state, const HintResult& result,
-              Dialogs& dialogs);
 
 }  // namespace pebblewalk

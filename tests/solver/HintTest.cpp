@@ -192,44 +192,5 @@ TEST(HintTest, CancelledBeforeTheStartStopsAtOnce) {
         << finder.name;
 }
 
-class RecordingDialogs : public Dialogs {
- public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  std::optional<std::string> AskSaveFileName() override { return std::nullopt; }
-  std::optional<std::string> AskOpenFileName() override { return std::nullopt; }
-  std::vector<std::string> messages;
-};
-
-TEST(ShowHintTest, MarkDrawsTheMarkerUnsolvableSaysSoStoppedDoesNothing) {
-  const BoardState state = WaitingForStart({{1, 1}, {3, 1}});
-  {
-    Picture picture(500, 500);
-    RecordingDialogs dialogs;
-    ShowHint(picture, state, Mark(1, 1), dialogs);
-    EXPECT_EQ(picture.PixelAt(50, 50), clYellow);  // the centre of intersection (1, 1)
-    EXPECT_EQ(picture.Brush(), clYellow);
-    EXPECT_EQ(picture.Pen(), clBlue);
-    EXPECT_TRUE(dialogs.messages.empty());
-  }
-  {
-    Picture picture(500, 500);
-    const Picture untouched = picture;
-    RecordingDialogs dialogs;
-    ShowHint(picture, state, kUnsolvable, dialogs);
-    EXPECT_EQ(dialogs.messages, std::vector<std::string>{"Unsolvable!!"});
-    EXPECT_EQ(picture.Pixels(), untouched.Pixels());
-  }
-  {
-    Picture picture(500, 500);
-    const Picture untouched = picture;
-    RecordingDialogs dialogs;
-    ShowHint(picture, state, {HintOutcome::Stopped, {-1, -1}}, dialogs);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(picture.Pixels(), untouched.Pixels());
-    EXPECT_EQ(picture.Brush(), untouched.Brush());
-    EXPECT_EQ(picture.Pen(), untouched.Pen());
-  }
-}
-
 }  // namespace
 }  // namespace pebblewalk
