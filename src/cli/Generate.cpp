@@ -1,21 +1,16 @@
 #include "cli/Generate.h"
 
-#include <array>
 #include <vector>
 
 #include "cli/Random.h"
 #include "cli/SequenceCount.h"
+#include "rules/Heading.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
 
 namespace {
 
-struct Step {
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
-};
-constexpr std::array<Step, 4> Steps = {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 // How much more likely a move becomes for each earlier stone it passes over.
 constexpr std::uint64_t CrossingPreference = 40;
 
@@ -40,11 +35,11 @@ std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, WalkStyle styl
            1 + static_cast<std::int32_t>(random.Below(static_cast<std::uint64_t>(size - 1)))};
   std::vector<Coord> stones{at};
   SetCell(used, at.x, at.y, true);
-  std::optional<Step> last;
+  Heading last = Heading::None;
 
   struct Option {
     Coord to;
-    Step step;
+    Heading way;
     std::uint64_t weight = 1;
   };
   while (static_cast<std::int32_t>(stones.size()) < count) {
@@ -54,17 +49,18 @@ std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, WalkStyle styl
     // far more likely.
     std::vector<Option> options;
     std::uint64_t totalWeight = 0;
-    for (const Step step : Steps) {
-      if (last && step.dx == -last->dx && step.dy == -last->dy) continue;
+    for (const Heading way : Directions) {
+      if (!MayGo(last, way)) continue;
+      const Coord step = StepOf(way);
       std::uint64_t crossed = 0;
       std::uint64_t distance = 1;
-      for (Coord c{at.x + step.dx, at.y + step.dy}; interior(c.x, c.y);
-           c = {c.x + step.dx, c.y + step.dy}, ++distance) {
+      for (Coord c{at.x + step.x, at.y + step.y}; interior(c.x, c.y);
+           c = {c.x + step.x, c.y + step.y}, ++distance) {
         ++work;
         if (!HasStone(used, c.x, c.y)) {
           const std::uint64_t weight = 1 + CrossingPreference * crossed;
           options.push_back(
-              {c, step, style == WalkStyle::Compact ? weight << (MaxGrid - distance) : weight});
+              {c, way, style == WalkStyle::Compact ? weight << (MaxGrid - distance) : weight});
           totalWeight += options.back().weight;
         }
         if (HasStone(visited, c.x, c.y)) ++crossed;
@@ -74,13 +70,14 @@ std::vector<Coord> LayWalk(std::int32_t size, std::int32_t count, WalkStyle styl
     std::uint64_t pick = random.Below(totalWeight);
     std::size_t chosen = 0;
     while (pick >= options[chosen].weight) pick -= options[chosen++].weight;
-    const auto [to, step, weight] = options[chosen];
+    const auto [to, way, weight] = options[chosen];
     SetCell(visited, at.x, at.y, true);
-    for (Coord c = at; c != to; c = {c.x + step.dx, c.y + step.dy}) SetCell(used, c.x, c.y, true);
+    const Coord step = StepOf(way);
+    for (Coord c = at; c != to; c = {c.x + step.x, c.y + step.y}) SetCell(used, c.x, c.y, true);
     SetCell(used, to.x, to.y, true);
     stones.push_back(to);
     at = to;
-    last = step;
+    last = way;
   }
   return stones;
 }
