@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <unordered_map>
 
+#include "rules/Heading.h"
 #include "solver/Progress.h"
 #include "solver/Stones.h"
 
@@ -12,54 +14,34 @@ namespace pebblewalk {
 
 namespace {
 
-// The direction of the last move, which decides what counts as going back.
-enum class Heading : std::uint8_t { None, Left, Right, Up, Down };
-
-constexpr Heading Opposite(Heading heading) {
-  switch (heading) {
-    case Heading::Left:
-      return Heading::Right;
-    case Heading::Right:
-      return Heading::Left;
-    case Heading::Up:
-      return Heading::Down;
-    case Heading::Down:
-      return Heading::Up;
-    case Heading::None:
-      break;
-  }
-  return Heading::None;
-}
-
 struct Stop {
   Coord at;
   Heading heading = Heading::None;
 };
 
-// The next stone picked up in each direction the move rules leave open: every direction but
-// back along the last move, and the nearest stone that way. A move that runs past that stone
-// picks it up first as well, so it begins the same pick-up order; going only as far as the
-// nearest stone is the one move that stands for all of them.
+// The nearest stone going `way` from (x, y), if any.
+std::optional<Coord> Nearest(const Stones& stones, std::int32_t x, std::int32_t y, Heading way) {
+  const bool byRow = RunsAlongRow(way);
+  const LineMask line = stones.Line(byRow ? Axis::Row : Axis::Column, x, y);
+  const std::int32_t here = byRow ? x : y;
+  const bool towardSmaller = TowardIndexZero(way);
+  const LineMask ahead = line & (towardSmaller ? SpanMask(0, here - 1) : ~SpanMask(0, here));
+  if (ahead == 0) return std::nullopt;
+  const auto i = static_cast<std::int32_t>(towardSmaller ? std::bit_width(ahead) - 1
+                                                         : std::countr_zero(ahead));
+  return byRow ? Coord{i, y} : Coord{x, i};
+}
+
+// The next stone picked up in each direction the move rule leaves open: the nearest stone that
+// way. A move that runs past that stone picks it up first as well, so it begins the same pick-up
+// order; going only as far as the nearest stone is the one move that stands for all of them.
 std::size_t NextStops(const Stones& stones, std::int32_t x, std::int32_t y, Heading heading,
                       std::array<Stop, 4>& stops) {
-  const LineMask row = stones.row[static_cast<std::size_t>(y)];
-  const LineMask column = stones.column[static_cast<std::size_t>(x)];
-  const LineMask left = row & SpanMask(0, x - 1);
-  const LineMask right = row & ~SpanMask(0, x);
-  const LineMask up = column & SpanMask(0, y - 1);
-  const LineMask down = column & ~SpanMask(0, y);
-  const auto highest = [](LineMask bits) { return std::bit_width(bits) - 1; };
-  const auto lowest = [](LineMask bits) { return std::countr_zero(bits); };
-  const Heading back = Opposite(heading);
   std::size_t count = 0;
-  if (left != 0 && back != Heading::Left)
-    stops[count++] = {{static_cast<std::int32_t>(highest(left)), y}, Heading::Left};
-  if (right != 0 && back != Heading::Right)
-    stops[count++] = {{static_cast<std::int32_t>(lowest(right)), y}, Heading::Right};
-  if (up != 0 && back != Heading::Up)
-    stops[count++] = {{x, static_cast<std::int32_t>(highest(up))}, Heading::Up};
-  if (down != 0 && back != Heading::Down)
-    stops[count++] = {{x, static_cast<std::int32_t>(lowest(down))}, Heading::Down};
+  for (const Heading way : Directions) {
+    if (!MayGo(heading, way)) continue;
+    if (const std::optional<Coord> at = Nearest(stones, x, y, way)) stops[count++] = {*at, way};
+  }
   return count;
 }
 

@@ -39,6 +39,11 @@ constexpr bool RunsAlongRow(Heading heading) {
   return heading == Heading::Left || heading == Heading::Right;
 }
 
+// Left and up run toward index 0 of their line.
+constexpr bool TowardIndexZero(Heading heading) {
+  return heading == Heading::Left || heading == Heading::Up;
+}
+
 // One cell in the direction of `heading`: x grows to the right, y downwards.
 constexpr Coord StepOf(Heading heading) {
   switch (heading) {

@@ -19,7 +19,7 @@ inline Span SpanOf(Heading last, Heading way, Coord at, Reach reach) {
   const bool byRow = RunsAlongRow(way);
   const std::int32_t here = byRow ? at.x : at.y;
   const std::int32_t limit = std::min(byRow ? reach.cols : reach.rows, MaxGrid);
-  if (way == Heading::Left || way == Heading::Up) {
+  if (TowardIndexZero(way)) {
     // The searches have always listed the stones straight on toward the top or the left from
     // index 0 up to the player, so from outside the reach the player can still go on to them.
     const std::int32_t end = way == last ? here : std::min(here, limit);

@@ -88,8 +88,7 @@ std::uint64_t MaskCount(const Stones& stones, std::int32_t x, std::int32_t y, He
     const std::int32_t limit = axis == Axis::Column ? reach.rows : reach.cols;
     LineMask targets = stones.Line(axis, x, y) & SpanMask(0, limit - 1) & ~SpanMask(here, here);
     if (last != Heading::None && AxisOf(last) == axis) {
-      const bool towardSmaller = last == Heading::Left || last == Heading::Up;
-      targets &= towardSmaller ? SpanMask(0, here - 1) : SpanMask(here + 1, MaxGrid - 1);
+      targets &= TowardIndexZero(last) ? SpanMask(0, here - 1) : SpanMask(here + 1, MaxGrid - 1);
     }
     total += MaskMoves(stones, x, y, axis, targets, reach, depth);
   }
