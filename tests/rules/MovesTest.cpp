@@ -96,7 +96,7 @@ TEST(ListMovesTest, LastMoveLineFirstEachLineInIndexOrder) {
       (std::vector<Coord>{{6, 5}, {7, 5}, {8, 5}, {5, 2}, {5, 3}, {5, 4}, {5, 6}, {5, 7}, {5, 8}}));
 }
 
-// The list is exactly the legal destinations, each once, in the list's order: the game's test
+// The list is exactly the legal destinations, each once: the game's test
 // of one click and the searches' list are the same rule.
 TEST(ListMovesTest, ListsExactlyTheLegalDestinations) {
   std::mt19937 rng(20261216);
