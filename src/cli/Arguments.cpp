@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "cli/PngWriter.h"
 
 namespace pebblewalk {
 
@@ -84,7 +85,7 @@ struct OptionRule {
 };
 
 // Every option of every command; which command takes which is the command table's business.
-constexpr std::array<OptionRule, 13> OptionRules = {{
+constexpr std::array<OptionRule, 16> OptionRules = {{
     {"--json", false},
     {"--time-limit", true},
     {"--moves", true},
@@ -98,6 +99,9 @@ constexpr std::array<OptionRule, 13> OptionRules = {{
     {"--unique", false},
     {"-o", true},
     {"--output", true},
+    {"--scale", true},
+    {"--solution", false},
+    {"--format", true},
 }};
 
 const OptionRule* FindOption(std::string_view name) {
@@ -154,6 +158,17 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
     options.seed = *seed;
     return "";
   }
+  if (name == "--scale") {
+    const auto scale = ParseInteger<int>(value);
+    if (!scale || *scale < MinPictureScale || *scale > MaxPictureScale)
+      return "--scale needs a whole number from 1 to 8";
+    options.scale = *scale;
+    return "";
+  }
+  if (name == "--format") {
+    options.format = value;
+    return "";
+  }
   if (name == "-o" || name == "--output") {
     if (value.empty()) return std::string(name) + " needs a file name";
     options.output = value;
@@ -163,6 +178,7 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
   if (name == "--json") options.json = true;
   if (name == "--count") options.count = true;
   if (name == "--unique") options.unique = true;
+  if (name == "--solution") options.solution = true;
   return "";
 }
 

@@ -22,8 +22,8 @@ struct CliOptions {
   const CliCommand* command = nullptr;       // set for CliRequest::Command
   std::set<std::string, std::less<>> given;  // the names of the options on the command line
 
-  std::string file;                         // hint, solve, check
-  std::optional<double> timeLimit;          // seconds; hint, solve, check
+  std::string file;                         // hint, solve, check, render
+  std::optional<double> timeLimit;          // seconds; hint, solve, check, render --solution
   bool stats = false;                       // hint, solve, check
   bool json = false;                        // hint, solve, check: one JSON object, not text
   std::optional<std::vector<Coord>> moves;  // hint, solve: the start, then each move
@@ -35,7 +35,10 @@ struct CliOptions {
   std::int32_t stones = 0;                  // generate
   std::uint64_t seed = 1;                   // generate
   bool unique = false;                      // generate
-  std::optional<std::string> output;        // generate -o
+  std::optional<std::string> output;        // generate -o, render -o ("-": standard output)
+  std::optional<int> scale;                 // render --scale, for a PNG
+  bool solution = false;                    // render --solution, for an SVG
+  std::optional<std::string> format;        // render --format, else the output's extension
 
   bool Given(std::string_view name) const { return given.contains(name); }
 };

@@ -1,6 +1,7 @@
 #include "cli/CommandTable.h"
 
 #include "cli/Commands.h"
+#include "cli/Render.h"
 
 namespace pebblewalk {
 
@@ -23,6 +24,11 @@ std::string ValidateGenerate(const CliOptions& options) {
   if (options.stones > interior)
     return "a board of size " + std::to_string(options.size) + " has room for " +
            std::to_string(interior) + " stones";
+  return "";
+}
+
+std::string ValidateRender(const CliOptions& options) {
+  if (!options.output) return "render needs -o OUT.png or -o OUT.svg";
   return "";
 }
 
@@ -61,6 +67,16 @@ const std::vector<CliCommand>& Table() {
        .takesFile = false,
        .validate = ValidateGenerate,
        .run = RunGenerate},
+      {.name = "render",
+       .arguments =
+           "-o OUT.png|OUT.svg [--scale N] [--solution [--time-limit SECONDS]] [--format F] FILE",
+       .summary = "draw the board as the game shows it after Open: a PNG of the window's\n"
+                  "picture, enlarged N times (1 to 8), or an SVG for print, with --solution\n"
+                  "the hint walk drawn over it; -o - writes to standard output in the\n"
+                  "format F (png or svg)",
+       .options = {"-o", "--output", "--scale", "--solution", "--time-limit", "--format"},
+       .validate = ValidateRender,
+       .run = RunRender},
   };
   return table;
 }

@@ -1,0 +1,126 @@
+#include "cli/Render.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board/Drawing.h"
+#include "cli/Commands.h"
+#include "cli/HintSequence.h"
+#include "cli/PictureFormat.h"
+#include "cli/PngWriter.h"
+#include "cli/ResultText.h"
+#include "cli/StrictLoad.h"
+#include "cli/SvgWriter.h"
+#include "cli/TimeLimit.h"
+#include "puzzles/ReplaceFile.h"
+
+namespace pebblewalk {
+
+namespace {
+
+// The size of the window's board picture.
+constexpr int PictureSide = 500;
+constexpr const char* StandardOutput = "-";
+
+struct Failure {
+  int status;
+  std::string line;
+};
+
+// The format comes from --format, else from the output name's extension.
+std::optional<PictureFormat> FormatFor(const CliOptions& options, std::string& error) {
+  const std::string& name = *options.output;
+  if (options.format) {
+    const auto format = PictureFormatNamed(*options.format);
+    if (!format) error = "--format " + *options.format + ": the formats are png and svg";
+    return format;
+  }
+  if (name == StandardOutput) {
+    error = "-o - needs --format png or --format svg";
+    return std::nullopt;
+  }
+  const auto format = PictureFormatOfFile(name);
+  if (!format) error = name + ": the picture format follows the name: end it in .png or .svg";
+  return format;
+}
+
+// The stones the hint walk visits, start first; a failure when there is no walk to draw.
+std::optional<Failure> FindWalk(const CliOptions& options, const BoardState& state,
+                                std::vector<Coord>& walk) {
+  const TimeLimit limit(options.timeLimit);
+  SearchControl control;
+  control.cancel = limit.Flag();
+  HintSequence sequence = FollowHints(state, control, nullptr);
+  switch (sequence.outcome) {
+    case HintOutcome::Mark:
+      walk = std::move(sequence.positions);
+      return std::nullopt;
+    case HintOutcome::Unsolvable:
+      return Failure{ExitUnsolvable, std::string(UnsolvableText)};
+    case HintOutcome::Stopped:
+      break;
+  }
+  return Failure{ExitStopped, std::string(StoppedText)};
+}
+
+}  // namespace
+
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const std::optional<PictureFormat> format = FormatFor(options, error);
+  if (!format) {
+    err << "pebblewalk-cli: " << error << '\n';
+    return ExitBadInput;
+  }
+  if (*format == PictureFormat::Png && options.solution) {
+    err << "pebblewalk-cli: --solution draws on an SVG picture only\n";
+    return ExitBadInput;
+  }
+  if (*format == PictureFormat::Svg && options.scale) {
+    err << "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself\n";
+    return ExitBadInput;
+  }
+  StrictLoad load = LoadPuzzleStrictly(options.file);
+  if (!load.state) {
+    err << load.error << '\n';
+    return ExitBadInput;
+  }
+  const BoardState& state = *load.state;
+
+  std::string bytes;
+  if (*format == PictureFormat::Png) {
+    // A fresh picture holds the colours the window starts with, so this is the window's
+    // picture right after Open.
+    Picture picture(PictureSide, PictureSide);
+    RedrawBoard(picture, state, RedrawForm::Plain);
+    std::optional<std::string> png = EncodePng(picture, options.scale.value_or(MinPictureScale));
+    if (!png) {
+      err << "pebblewalk-cli: the PNG encoder failed\n";
+      return ExitBadInput;
+    }
+    bytes = std::move(*png);
+  } else {
+    std::vector<Coord> walk;
+    if (options.solution) {
+      if (const std::optional<Failure> failure = FindWalk(options, state, walk)) {
+        err << failure->line << '\n';
+        return failure->status;
+      }
+    }
+    bytes = BoardSvg(state, PictureSide, PictureSide, walk);
+  }
+
+  if (*options.output == StandardOutput) {
+    out << bytes;
+    return ExitDone;
+  }
+  // Written the way the game saves: complete or not at all.
+  if (!WriteFileReplacing(*options.output, bytes)) {
+    err << *options.output << ": can not create.\n";
+    return ExitBadInput;
+  }
+  return ExitDone;
+}
+
+}  // namespace pebblewalk

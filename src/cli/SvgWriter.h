@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "board/BoardState.h"
+
+namespace pebblewalk {
+
+// A vector drawing of the board for print, laid out in the window's own pixel units on a
+// `width` x `height` canvas: the background with its outline, the grid lines and the stones
+// on interior intersections, where the window draws them. With a walk (the start, then each
+// stone moved to) the walk is drawn over the board: the start ringed, and every move an
+// arrow from stone to stone, numbered in order.
+std::string BoardSvg(const BoardState& state, int width, int height, std::span<const Coord> walk);
+
+}  // namespace pebblewalk
