@@ -13,6 +13,24 @@ set(PEBBLEWALK_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
 set(PEBBLEWALK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/pebblewalk)
 set(PEBBLEWALK_ICON_SIZES 32 64 128 256)
 
+# Debian wants manual pages and changelogs compressed with gzip -9n (no name, no time
+# stamp, so the bytes are reproducible); man and the doc viewers read them as they are.
+set(PEBBLEWALK_GZIP_DIR ${PROJECT_BINARY_DIR}/gzipped)
+set(PEBBLEWALK_GZIPPED)
+foreach(source man/Pebblewalk.6 man/pebblewalk-cli.1 debian/changelog)
+  get_filename_component(name ${source} NAME)
+  set(output ${PEBBLEWALK_GZIP_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PEBBLEWALK_GZIP_DIR}
+                     COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${PEBBLEWALK_DATA_DIR}/${source}
+                             ${output}
+                     DEPENDS ${PEBBLEWALK_DATA_DIR}/${source}
+                     COMMENT "Compressing ${source}"
+                     VERBATIM)
+  list(APPEND PEBBLEWALK_GZIPPED ${output})
+endforeach()
+add_custom_target(pebblewalk_gzipped_docs ALL DEPENDS ${PEBBLEWALK_GZIPPED})
+
 if(TARGET Pebblewalk)
   install(TARGETS Pebblewalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PEBBLEWALK_DATA_DIR}/pebblewalk.desktop
@@ -21,24 +39,31 @@ if(TARGET Pebblewalk)
     install(FILES ${PEBBLEWALK_DATA_DIR}/icons/hicolor/${size}x${size}/apps/pebblewalk.png
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
-  install(FILES ${PEBBLEWALK_DATA_DIR}/man/Pebblewalk.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${PEBBLEWALK_GZIP_DIR}/Pebblewalk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endif()
 
 if(TARGET pebblewalk-cli)
   install(TARGETS pebblewalk-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PEBBLEWALK_DATA_DIR}/man/pebblewalk-cli.1
+  install(FILES ${PEBBLEWALK_GZIP_DIR}/pebblewalk-cli.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The sample boards as puzzle files, for trying the tool on (written by the build).
+  install(FILES ${PEBBLEWALK_SAMPLE_BOARD_FILES}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/pebblewalk/boards)
 endif()
 
-install(FILES ${PEBBLEWALK_DATA_DIR}/copyright DESTINATION ${PEBBLEWALK_DOC_DIR})
+install(FILES ${PEBBLEWALK_DATA_DIR}/copyright ${PEBBLEWALK_GZIP_DIR}/changelog.gz
+        DESTINATION ${PEBBLEWALK_DOC_DIR})
 
 # Debian package: `cpack -G DEB` in the build directory.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pebblewalk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Pebblewalk developers")
-set(CPACK_PACKAGE_CONTACT "The Pebblewalk developers <pebblewalk@localhost>"
+# Whoever builds the package for others puts their own name here:
+#   cmake --preset release -DPEBBLEWALK_MAINTAINER="Name <address>"
+set(PEBBLEWALK_MAINTAINER "The Pebblewalk developers <pebblewalk@example.org>"
     CACHE STRING "Maintainer field of the Debian package: Name <address>")
+set(CPACK_PACKAGE_CONTACT ${PEBBLEWALK_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "grid puzzle: walk the lines and pick up every stone")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -52,6 +77,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # binaries themselves, so they follow whatever the build linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGames.cmake)
 # The summary above becomes the first line; CPack indents these lines for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Pebblewalk is a single-window puzzle game. Stones sit on the crossings of a

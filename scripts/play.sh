@@ -5,5 +5,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target Pebblewalk pebblewalk-cli -j"$(nproc)"
+# The programs, and what an install takes beside them: the sample boards and the
+# compressed manual pages.
+cmake --build --preset release -j"$(nproc)" \
+  --target Pebblewalk pebblewalk-cli pebblewalk_sample_boards pebblewalk_gzipped_docs
 exec ./build/release/src/app/Pebblewalk

@@ -14,7 +14,7 @@ version=$4
 with_app=$5
 with_cli=$6
 
-for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file; do
+for tool in desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool not found (scripts/install-deps.sh installs it)"
     exit 77
@@ -46,18 +46,27 @@ fail() {
 # The files an install must produce, relative to the prefix.
 expected_files() {
   echo share/doc/pebblewalk/copyright
+  echo share/doc/pebblewalk/changelog.gz
   if [ "$with_app" = 1 ]; then
     echo bin/Pebblewalk
     echo share/applications/pebblewalk.desktop
     for size in 32 64 128 256; do
       echo "share/icons/hicolor/${size}x${size}/apps/pebblewalk.png"
     done
-    echo share/man/man6/Pebblewalk.6
+    echo share/man/man6/Pebblewalk.6.gz
   fi
   if [ "$with_cli" = 1 ]; then
     echo bin/pebblewalk-cli
-    echo share/man/man1/pebblewalk-cli.1
+    echo share/man/man1/pebblewalk-cli.1.gz
+    for number in $(seq 1 20); do
+      echo "share/pebblewalk/boards/sample$number.txt"
+    done
   fi
+}
+
+# The same files in the Debian package, which keeps the programs of a game in /usr/games.
+expected_package_files() {
+  expected_files | sed 's|^bin/|games/|'
 }
 
 # Width and height of a PNG, read from its IHDR chunk, as "W H".
@@ -113,11 +122,22 @@ fi
 
 grep -q "2026 The Pebblewalk developers" "$root/share/doc/pebblewalk/copyright" || fail "copyright file lacks the copyright line"
 
+# The installed tool reads the installed sample boards.
+if [ "$with_cli" = 1 ]; then
+  hint=$("$root/bin/pebblewalk-cli" hint "$root/share/pebblewalk/boards/sample1.txt" 2>&1)
+  [ "$hint" = "1 2" ] || fail "pebblewalk-cli hint on the installed sample1.txt says '$hint'"
+fi
+
+# The changelog's latest entry is this version.
+gzip -dc "$root/share/doc/pebblewalk/changelog.gz" >"$work/changelog" || fail "changelog.gz is not gzip"
+logged=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
+[ "$logged" = "$version" ] || fail "the changelog's latest version is '$logged', not $version"
+
 # Man pages must format without groff warnings (a bad macro shows up here).
 if command -v groff >/dev/null 2>&1; then
   for page in "$root"/share/man/man*/*; do
     [ -f "$page" ] || continue
-    warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+    warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "groff warns about $(basename "$page"): $warnings"
   done
 fi
@@ -156,17 +176,26 @@ if [ "$with_app" = 1 ] || [ "$with_cli" = 1 ]; then
   if [ "$with_app" = 1 ]; then
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks libqt6widgets6: '$depends'" ;; esac
   fi
+  if [ "$with_cli" = 1 ]; then
+    case $depends in *libpng16-16*) ;; *) fail "Depends lacks libpng16-16: '$depends'" ;; esac
+  fi
 fi
 
 # The name is the last field, or the one before "-> target" for a symbolic link.
 dpkg-deb -c "$deb" | awk '{ n = NF; if ($(NF - 1) == "->") n = NF - 2; print $n }' | sed 's|^\./||' >"$work/contents" ||
   fail "dpkg-deb -c cannot list the package"
-for f in $(expected_files); do
+for f in $(expected_package_files); do
   grep -qx "usr/$f" "$work/contents" || fail "package lacks /usr/$f"
 done
 if grep -v '^usr/' "$work/contents" | grep -q .; then
   fail "package has files outside /usr: $(grep -v '^usr/' "$work/contents" | tr '\n' ' ')"
 fi
+
+# Debian's own checks: any error fails; warnings and notes are shown for the log.
+if ! lintian --fail-on error "$deb" >"$work/lintian" 2>&1; then
+  fail "lintian finds errors in $(basename "$deb")"
+fi
+grep -v '^running with root privileges' "$work/lintian"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
