@@ -28,21 +28,27 @@ struct Failure {
   std::string line;
 };
 
-// The format comes from --format, else from the output name's extension.
+// The format comes from --format, else from the output name's extension; when both name
+// one, they must agree.
 std::optional<PictureFormat> FormatFor(const CliOptions& options, std::string& error) {
   const std::string& name = *options.output;
+  const auto byName =
+      name == StandardOutput ? std::optional<PictureFormat>() : PictureFormatOfFile(name);
   if (options.format) {
     const auto format = PictureFormatNamed(*options.format);
-    if (!format) error = "--format " + *options.format + ": the formats are png and svg";
+    if (!format) {
+      error = "--format " + *options.format + ": the formats are png and svg";
+    } else if (byName && byName != format) {
+      error = name + ": the name's extension and --format " + *options.format + " disagree";
+      return std::nullopt;
+    }
     return format;
   }
-  if (name == StandardOutput) {
+  if (name == StandardOutput)
     error = "-o - needs --format png or --format svg";
-    return std::nullopt;
-  }
-  const auto format = PictureFormatOfFile(name);
-  if (!format) error = name + ": the picture format follows the name: end it in .png or .svg";
-  return format;
+  else if (!byName)
+    error = name + ": the picture format follows the name: end it in .png or .svg";
+  return byName;
 }
 
 // The stones the hint walk visits, start first; a failure when there is no walk to draw.

@@ -139,6 +139,11 @@ TEST(Render, StandardOutputCarriesTheSameBytesAsAFile) {
   }
   EXPECT_EQ(PngSize(ReadFile(dir.Path("board.png"))), std::make_pair(500, 500));
   EXPECT_TRUE(ReadFile(dir.Path("board.svg")).starts_with("<?xml"));
+  // --format names the format of a name without a picture extension.
+  EXPECT_EQ(
+      RunCli({"render", Board("sample3.txt"), "-o", dir.Path("plain"), "--format", "SVG"}).status,
+      0);
+  EXPECT_EQ(ReadFile(dir.Path("plain")), ReadFile(dir.Path("board.svg")));
   // An upper-case extension names the same format; --scale enlarges.
   const std::string big = dir.Path("BIG.PNG");
   EXPECT_EQ(RunCli({"render", Board("sample3.txt"), "-o", big, "--scale", "8"}).status, 0);
@@ -187,6 +192,9 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
       {{board, "-o", "-"}, "pebblewalk-cli: -o - needs --format png or --format svg"},
       {{board, "-o", "-", "--format", "gif"},
        "pebblewalk-cli: --format gif: the formats are png and svg"},
+      {{board, "-o", dir.Path("board.svg"), "--format", "png"},
+       "pebblewalk-cli: " + dir.Path("board.svg") +
+           ": the name's extension and --format png disagree"},
       {{board, "-o", dir.Path("board.png"), "--solution"},
        "pebblewalk-cli: --solution draws on an SVG picture only"},
       {{board, "-o", dir.Path("board.svg"), "--scale", "2"},
