@@ -175,6 +175,20 @@ TEST(Render, UnsolvableBoardGivesNoSolutionPicture) {
   EXPECT_EQ(RunCli({"render", velmo, "-o", dir.Path("velmo.svg")}).status, 0);
 }
 
+TEST(Render, TimeLimitStopsTheSolutionSearch) {
+  // 784 hints in a row, one for every stone of a solid block: no fraction of a second does.
+  const TempDir dir;
+  std::string block = "29\n784\n";
+  for (int x = 1; x <= 28; ++x)
+    for (int y = 1; y <= 28; ++y) block += std::to_string(x) + " " + std::to_string(y) + "\n";
+  const std::string board = dir.Write("block.txt", block);
+  const CliRun run =
+      RunCli({"render", board, "--solution", "--time-limit", "0.05", "-o", dir.Path("block.svg")});
+  EXPECT_EQ(run.err, "Stopped: time limit reached\n");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("block.svg")));
+}
+
 TEST(Render, RefusesWhatItCannotDrawInOneLine) {
   const TempDir dir;
   const std::string board = Board("sample1.txt");
