@@ -80,7 +80,7 @@ class TForm1 : public QWidget {
   void Guarded(const std::function<void()>& handler);
 
   BoardState state_;
-  Picture picture_{500, 500};
+  Picture picture_{BoardPictureSide, BoardPictureSide};
   std::unique_ptr<AppDialogs> modal_;             // the boxes and dialogs themselves
   std::unique_ptr<PictureFirstDialogs> dialogs_;  // what the handlers use
   HintRunner hints_{this};

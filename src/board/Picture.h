@@ -7,6 +7,9 @@
 
 namespace pebblewalk {
 
+// The side of the window's board picture, in pixels; published pictures use it too.
+inline constexpr int BoardPictureSide = 500;
+
 // A retained picture with a persistent pen and brush. Whatever is drawn stays until drawn
 // over; every primitive uses the colours the picture holds at that moment.
 //

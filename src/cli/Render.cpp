@@ -19,8 +19,6 @@ namespace pebblewalk {
 
 namespace {
 
-// The size of the window's board picture.
-constexpr int PictureSide = 500;
 constexpr const char* StandardOutput = "-";
 
 struct Failure {
@@ -98,7 +96,7 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
   if (*format == PictureFormat::Png) {
     // A fresh picture holds the colours the window starts with, so this is the window's
     // picture right after Open.
-    Picture picture(PictureSide, PictureSide);
+    Picture picture(BoardPictureSide, BoardPictureSide);
     RedrawBoard(picture, state, RedrawForm::Plain);
     std::optional<std::string> png = EncodePng(picture, options.scale.value_or(MinPictureScale));
     if (!png) {
@@ -114,7 +112,7 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
         return failure->status;
       }
     }
-    bytes = BoardSvg(state, PictureSide, PictureSide, walk);
+    bytes = BoardSvg(state, BoardPictureSide, BoardPictureSide, walk);
   }
 
   if (*options.output == StandardOutput) {
