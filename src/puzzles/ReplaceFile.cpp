@@ -126,6 +126,12 @@ bool WriteFileReplacing(const std::string& name, std::string_view bytes) {
   if (fs::path(name).filename().empty()) return false;
   // A write past the file-size limit must fail like any other write, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Whatever the name reaches that is not a regular file is written into as it stands. Asking
+  // the system first matters for links whose text is no path: /dev/stdout and /dev/fd/N lead
+  // to pipes and sockets that have no name in any folder, so following them by hand goes astray.
+  struct stat reached {};
+  if (::stat(name.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode))
+    return WriteInPlace(name, bytes);
   const fs::path target = FollowLinks(name);
 
   // Only a regular file with no other name, or no file at all, can be swapped for a new one

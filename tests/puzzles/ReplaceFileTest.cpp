@@ -95,6 +95,21 @@ TEST_F(ReplaceFile, FifoWithReaderGetsTheBytesAndStaysAFifo) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
 }
 
+// /dev/stdout and /dev/fd/N lead to a pipe that has no name in any folder: the bytes go into
+// the pipe, as when the shell hands the tool a pipe or a process substitution.
+TEST_F(ReplaceFile, LinkToAnUnnamedPipeWritesIntoThePipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  EXPECT_TRUE(WriteFileReplacing("/dev/fd/" + std::to_string(ends[1]), Bytes));
+  close(ends[1]);
+  std::string received(100, '\0');
+  const ssize_t got = read(ends[0], received.data(), received.size());
+  close(ends[0]);
+  ASSERT_GE(got, 0);
+  received.resize(static_cast<std::size_t>(got));
+  EXPECT_EQ(received, Bytes);
+}
+
 // Files that take no bytes are reported at once and stay what they were.
 TEST_F(ReplaceFile, FifoWithoutReaderAndSocketRefuseAtOnce) {
   ASSERT_EQ(mkfifo(PathOf("pipe").c_str(), 0600), 0);
