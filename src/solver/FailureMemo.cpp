@@ -10,7 +10,6 @@ namespace pebblewalk {
 
 namespace {
 constexpr std::size_t FirstBuckets = 16;  // 9 KiB: reused heap memory, no page faults
-constexpr std::size_t SmallTableBytes = std::size_t{1} << 20;
 }  // namespace
 
 void FailureMemo::Release::operator()(Bucket* buckets) const {
@@ -24,8 +23,8 @@ FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
 }
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {
-  // While the table grows the old quarter-size table still exists: keep both within the bound.
-  const std::size_t fit = maxBytes / sizeof(Bucket) * 4 / 5;
+  // While the table grows the old half-size table still exists: keep both within the bound.
+  const std::size_t fit = maxBytes / sizeof(Bucket) * 2 / 3;
   if (fit == 0) return;
   maxBuckets_ = std::bit_floor(fit);
   bucketCount_ = std::min(maxBuckets_, FirstBuckets);
@@ -80,9 +79,10 @@ void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint6
 }
 
 void FailureMemo::Grow() {
-  const std::size_t count = bucketCount_ * 4 * sizeof(Bucket) > SmallTableBytes
-                                ? maxBuckets_
-                                : std::min(maxBuckets_, bucketCount_ * 4);
+  // Doubling keeps the table within twice what the search has stored, so a search that needs
+  // a few megabytes takes a few megabytes; the largest rehash (a half-full table of the
+  // largest size) takes some tens of milliseconds, well inside the cancel latency.
+  const std::size_t count = std::min(maxBuckets_, bucketCount_ * 2);
   Table grown = Allocate(count);
   if (!grown) {
     maxBuckets_ = bucketCount_;  // out of memory: keep the table it has

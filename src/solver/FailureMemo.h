@@ -22,9 +22,9 @@ struct StateTag {
 // hit never changes which candidate is first to succeed; it only skips work. Hashed by the
 // stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
 // full the entry whose proof cost the fewest positions gives way. The table starts small and
-// grows by rehashing while it fills, so a short search does not pay for a large table; past a
-// megabyte it jumps to its full size at once, in zeroed memory that the system hands out page by
-// page as the search first touches it, so no single step stalls the search (or its cancel).
+// doubles by rehashing while it fills, so a search takes memory in proportion to what it has
+// proven, never the whole bound at once: a table spread over the bound from the start costs a
+// page fault for nearly every early store.
 class FailureMemo {
  public:
   explicit FailureMemo(std::size_t maxBytes);
