@@ -23,8 +23,10 @@ FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
 }
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {
-  // While the table grows the old half-size table still exists: keep both within the bound.
-  const std::size_t fit = maxBytes / sizeof(Bucket) * 2 / 3;
+  // While the table grows, the old half-size table still exists, and the allocator may keep
+  // the quarter-size one before it resident for reuse: keep all three within the bound, and
+  // a little room for the rest of the process.
+  const std::size_t fit = maxBytes / sizeof(Bucket) / 2;
   if (fit == 0) return;
   maxBuckets_ = std::bit_floor(fit);
   bucketCount_ = std::min(maxBuckets_, FirstBuckets);
