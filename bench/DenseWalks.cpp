@@ -69,7 +69,9 @@ std::string& PositionsDirectory() {
   return directory;
 }
 
-void WritePosition(const std::string& label, const BoardState& state) {
+// The position as a puzzle file, and an index line with its previous and current stone and what
+// the fast search answered there.
+void WritePosition(const std::string& label, const BoardState& state, const Measured& m) {
   if (PositionsDirectory().empty()) return;
   std::string file = label;
   std::replace(file.begin(), file.end(), '/', '-');
@@ -77,15 +79,16 @@ void WritePosition(const std::string& label, const BoardState& state) {
   std::ofstream(PositionsDirectory() + "/" + file, std::ios::binary) << FormatPuzzle(state);
   std::ofstream(PositionsDirectory() + "/index.txt", std::ios::app)
       << file << " " << (state.AwaitingStart ? "start" : "move") << " " << state.PrevX << " "
-      << state.PrevY << " " << state.CurX << " " << state.CurY << "\n";
+      << state.PrevY << " " << state.CurX << " " << state.CurY << " " << Show(m.result) << " "
+      << m.nodes << " " << m.seconds << "\n";
 }
 
 Measured Ask(const std::string& label, Kind kind, const BoardState& state) {
-  WritePosition(label, state);
   TimeLimit limit(PositionCap);
   SearchControl control;
   control.cancel = limit.Flag();
   Answered answered{label, kind, Measure(state, true, control)};
+  WritePosition(label, state, answered.m);
   Positions().push_back(answered);
   return answered.m;
 }

@@ -11,7 +11,8 @@ void RegisterDenseWalks();
 void PrintDenseWalkSummary();
 
 // When set, every position measured is also written there as a puzzle file, with an index line
-// naming its previous and current stone, so another search can be run on the same positions.
+// naming its previous and current stone and the answer, positions and seconds of the fast
+// search, so another search can be run on the same positions and compared.
 void SetPositionsDirectory(std::string directory);
 
 }  // namespace pebblewalk::bench
