@@ -1,70 +1,28 @@
 // The literal search against the fast one: the built-in boards and generated families, with
-// time, positions visited and peak memory. Prints a node-count signature of the fast search
-// over the built-in boards first, and a summary of the targets at the end.
+// time, positions visited and peak memory; then move hints along and off the hint walks of dense
+// boards. Prints a node-count signature of the fast search over the built-in boards first, and a
+// summary of the targets at the end. --positions_dir=DIR also writes every dense-board position.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BoardFamilies.h"
 #include "BuiltInLayouts.h"
-#include "PeakMemory.h"
+#include "DenseWalks.h"
+#include "Measure.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk::bench {
 namespace {
 
-// Processor time of this thread: the machine is shared, and wall time would charge the searches
-// for other people's work.
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // The literal search is exponential; it is cut off after this many positions (about 5 s of
 // processor time on this machine) so the benchmark finishes.
 constexpr std::uint64_t ReferenceNodeLimit = 40'000'000;
-
-struct Measured {
-  double seconds = 0;
-  std::uint64_t nodes = 0;
-  std::int64_t peakBytes = 0;
-  HintResult result;
-};
-
-Measured Measure(const BoardState& state, bool fast, const SearchControl& control = {}) {
-  Measured m;
-  HintStats stats;
-  const std::int64_t before = ResidentBytes();
-  ResetPeak();
-  const double start = ThreadSeconds();
-  m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
-  m.seconds = ThreadSeconds() - start;
-  m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
-  m.nodes = stats.nodes;
-  return m;
-}
-
-std::string Show(const HintResult& r) {
-  switch (r.outcome) {
-    case HintOutcome::Mark:
-      return std::string("(")
-          .append(std::to_string(r.at.x))
-          .append(",")
-          .append(std::to_string(r.at.y))
-          .append(")");
-    case HintOutcome::Unsolvable:
-      return "Unsolvable";
-    case HintOutcome::Stopped:
-      return "cut-off";
-  }
-  return "?";
-}
 
 struct Row {
   std::string board;
@@ -268,10 +226,16 @@ void RegisterAll() {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  const std::string_view positionsFlag = "--positions_dir=";
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).starts_with(positionsFlag))
+      pebblewalk::bench::SetPositionsDirectory(argv[i] + positionsFlag.size());
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
+  pebblewalk::bench::RegisterDenseWalks();
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
+  pebblewalk::bench::PrintDenseWalkSummary();
   benchmark::Shutdown();
   return 0;
 }

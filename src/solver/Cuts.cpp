@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "solver/EndWall.h"
+
 namespace pebblewalk {
 
 namespace {
@@ -63,6 +65,8 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   std::array<LineMask, MaxGrid> freeByRow = stones.row;
   VertexMask oddColumns = 0;
   VertexMask oddRows = 0;
+  std::array<LastStone, 2> last{};
+  int lastCount = 0;
   for (VertexMask m = occupied; m != 0; m &= m - 1) {
     const int c = std::countr_zero(m);
     const LineMask inColumn = stones.column[c] | (next == Axis::Column && c == x ? Bit(y) : 0);
@@ -71,6 +75,10 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
       const int r = std::countr_zero(e);
       const LineMask inRow = stones.row[r] | (next == Axis::Row && r == y ? Bit(x) : 0);
       if (((Lowest(inRow) | Highest(inRow)) & Bit(c)) == 0) continue;
+      const bool aloneInRow = stones.row[r] == Bit(c) && !(next == Axis::Row && r == y);
+      const bool aloneInColumn = stones.column[c] == Bit(r) && !(next == Axis::Column && c == x);
+      if (aloneInRow != aloneInColumn && lastCount < static_cast<int>(last.size()))
+        last[static_cast<std::size_t>(lastCount++)] = {c, r, aloneInRow ? Axis::Column : Axis::Row};
       freeByColumn[c] &= ~Bit(r);
       freeByRow[r] &= ~Bit(c);
       oddColumns ^= Bit(c);
@@ -91,7 +99,13 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
     if (++oddComponents > 2) return Cut::OddTrail;
     if ((part.columns & start.columns) != 0 || (part.rows & start.rows) != 0) startInOdd = true;
   }
-  return oddComponents == 0 || startInOdd ? Cut::None : Cut::OddTrail;
+  if (oddComponents != 0 && !startInOdd) return Cut::OddTrail;
+  for (int i = 0; i < lastCount; ++i) {
+    const LastStone& f = last[static_cast<std::size_t>(i)];
+    const bool onItsLines = next == Axis::Column ? x == f.x : y == f.y;
+    if (!onItsLines && !EndOfWalkPossible(stones, x, y, next, f)) return Cut::EndWall;
+  }
+  return Cut::None;
 }
 
 }  // namespace pebblewalk

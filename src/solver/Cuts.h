@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "solver/EndWall.h"
 #include "solver/Stones.h"
 
 namespace pebblewalk {
@@ -37,7 +38,10 @@ namespace pebblewalk {
 // whose only edge is fixed: a component of its own with one odd vertex, without the start. Two
 // such stones make two of those, and the parity test rejects the state; measured separately,
 // the rule never cut a single position more.
-enum class Cut { None, Unlinked, OddTrail };
+//
+// End wall: a fixed stone alone on one of its lines (the current position not on either) must
+// be the last stone, and the end of the walk it forces must still be possible (EndWall.h).
+enum class Cut { None, Unlinked, OddTrail, EndWall };
 Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
 inline bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   return FindCut(stones, x, y, next) == Cut::None;

@@ -4,13 +4,12 @@
 #include <bit>
 #include <cstdlib>
 #include <type_traits>
-#include <utility>
 
 namespace pebblewalk {
 
 namespace {
-constexpr std::size_t FirstBuckets = 16;  // 9 KiB: reused heap memory, no page faults
-constexpr std::size_t SmallTableBytes = std::size_t{1} << 20;
+constexpr std::size_t FirstBuckets = 16;
+constexpr int SplitsPerStore = 2;
 }  // namespace
 
 void FailureMemo::Release::operator()(Bucket* buckets) const {
@@ -24,13 +23,15 @@ FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
 }
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {
-  // While the table grows the old quarter-size table still exists: keep both within the bound.
-  const std::size_t fit = maxBytes / sizeof(Bucket) * 4 / 5;
+  const std::size_t fit = maxBytes / sizeof(Bucket);
   if (fit == 0) return;
   maxBuckets_ = std::bit_floor(fit);
-  bucketCount_ = std::min(maxBuckets_, FirstBuckets);
-  buckets_ = Allocate(bucketCount_);
-  if (!buckets_) bucketCount_ = maxBuckets_ = 0;
+  buckets_ = Allocate(maxBuckets_);
+  if (!buckets_) {
+    maxBuckets_ = 0;
+    return;
+  }
+  level_ = std::min(maxBuckets_, FirstBuckets);
 }
 
 std::uint32_t FailureMemo::Pack(StateTag tag) {
@@ -38,15 +39,17 @@ std::uint32_t FailureMemo::Pack(StateTag tag) {
          (std::uint32_t{tag.gap} << 8);
 }
 
-std::size_t FailureMemo::Slot(std::uint64_t hash, std::uint32_t packed, std::size_t buckets) {
+std::size_t FailureMemo::Slot(std::uint64_t hash, std::uint32_t packed) const {
   const std::uint64_t mixed = (hash ^ (packed * 0x9e3779b97f4a7c15ULL)) * 0xff51afd7ed558ccdULL;
-  return static_cast<std::size_t>(mixed >> 24) & (buckets - 1);
+  const std::size_t h = static_cast<std::size_t>(mixed >> 24);
+  const std::size_t slot = h & (level_ - 1);
+  return slot < split_ ? h & (2 * level_ - 1) : slot;
 }
 
 bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
-  if (bucketCount_ == 0) return false;
+  if (maxBuckets_ == 0) return false;
   const std::uint32_t packed = Pack(tag);
-  const Bucket& bucket = buckets_[Slot(stones.hash, packed, bucketCount_)];
+  const Bucket& bucket = buckets_[Slot(stones.hash, packed)];
   for (int i = 0; i < Ways; ++i)
     if (bucket.hash[i] == stones.hash && bucket.tag[i] == packed &&
         bucket.column[i] == stones.column)
@@ -55,15 +58,18 @@ bool FailureMemo::Failed(const Stones& stones, StateTag tag) const {
 }
 
 void FailureMemo::Store(const Stones& stones, StateTag tag, std::uint64_t cost) {
-  if (bucketCount_ == 0) return;
-  if (stored_ * 4 >= bucketCount_ * Ways * 3 && bucketCount_ < maxBuckets_) Grow();
+  if (maxBuckets_ == 0) return;
+  for (int i = 0;
+       i < SplitsPerStore && level_ < maxBuckets_ && stored_ * 4 >= (level_ + split_) * Ways * 3;
+       ++i)
+    SplitNext();
   Insert(stones.column, stones.hash, Pack(tag),
          static_cast<std::uint32_t>(std::min<std::uint64_t>(cost, UINT32_MAX)));
 }
 
 void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash,
                          std::uint32_t packed, std::uint32_t cost) {
-  Bucket& bucket = buckets_[Slot(hash, packed, bucketCount_)];
+  Bucket& bucket = buckets_[Slot(hash, packed)];
   int victim = 0;
   for (int i = 0; i < Ways; ++i) {
     if (bucket.tag[i] == 0) {
@@ -79,22 +85,26 @@ void FailureMemo::Insert(const std::array<LineMask, MaxGrid>& column, std::uint6
   bucket.column[victim] = column;
 }
 
-void FailureMemo::Grow() {
-  const std::size_t count = bucketCount_ * 4 * sizeof(Bucket) > SmallTableBytes
-                                ? maxBuckets_
-                                : std::min(maxBuckets_, bucketCount_ * 4);
-  Table grown = Allocate(count);
-  if (!grown) {
-    maxBuckets_ = bucketCount_;  // out of memory: keep the table it has
-    return;
+void FailureMemo::SplitNext() {
+  // The entries of bucket split_ now hash over twice the buckets: each stays or moves to its
+  // twin at split_ + level_, which nothing has used yet.
+  Bucket& from = buckets_[split_];
+  Bucket& to = buckets_[split_ + level_];
+  ++split_;
+  int moved = 0;
+  for (int i = 0; i < Ways; ++i) {
+    if (from.tag[i] == 0 || Slot(from.hash[i], from.tag[i]) == split_ - 1) continue;
+    to.hash[moved] = from.hash[i];
+    to.tag[moved] = from.tag[i];
+    to.cost[moved] = from.cost[i];
+    to.column[moved] = from.column[i];
+    from.tag[i] = 0;
+    ++moved;
   }
-  Table old = std::exchange(buckets_, std::move(grown));
-  const std::size_t oldCount = std::exchange(bucketCount_, count);
-  stored_ = 0;
-  for (std::size_t b = 0; b < oldCount; ++b)
-    for (int i = 0; i < Ways; ++i)
-      if (old[b].tag[i] != 0)
-        Insert(old[b].column[i], old[b].hash[i], old[b].tag[i], old[b].cost[i]);
+  if (split_ == level_) {
+    level_ *= 2;
+    split_ = 0;
+  }
 }
 
 }  // namespace pebblewalk

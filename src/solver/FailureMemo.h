@@ -21,10 +21,14 @@ struct StateTag {
 // States proven to fail. A state that fails fails whatever sequence of moves reached it, so a
 // hit never changes which candidate is first to succeed; it only skips work. Hashed by the
 // stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
-// full the entry whose proof cost the fewest positions gives way. The table starts small and
-// grows by rehashing while it fills, so a short search does not pay for a large table; past a
-// megabyte it jumps to its full size at once, in zeroed memory that the system hands out page by
-// page as the search first touches it, so no single step stalls the search (or its cancel).
+// full the entry whose proof cost the fewest positions gives way.
+//
+// The table is reserved at its full size in zeroed memory that the system hands out page by page,
+// but only a prefix is in use: it starts small and grows by linear hashing while it fills, each
+// store splitting at most two buckets of the prefix into their halves at the end. So a search
+// touches memory in proportion to what it has proven (a table spread over the bound from the
+// start would cost a page fault for nearly every early store), there is never a second table,
+// and no store ever rehashes a whole table (which, at the largest size, would outlast a cancel).
 class FailureMemo {
  public:
   explicit FailureMemo(std::size_t maxBytes);
@@ -32,7 +36,8 @@ class FailureMemo {
   bool Failed(const Stones& stones, StateTag tag) const;
   void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
 
-  std::size_t Bytes() const { return bucketCount_ * sizeof(Bucket); }
+  // The memory in use: the buckets of the prefix.
+  std::size_t Bytes() const { return (level_ + split_) * sizeof(Bucket); }
   std::size_t Stored() const { return stored_; }
 
  private:
@@ -46,8 +51,8 @@ class FailureMemo {
   };
 
   static std::uint32_t Pack(StateTag tag);
-  static std::size_t Slot(std::uint64_t hash, std::uint32_t packed, std::size_t buckets);
-  void Grow();
+  std::size_t Slot(std::uint64_t hash, std::uint32_t packed) const;
+  void SplitNext();
   void Insert(const std::array<LineMask, MaxGrid>& column, std::uint64_t hash, std::uint32_t packed,
               std::uint32_t cost);
 
@@ -58,8 +63,11 @@ class FailureMemo {
   static Table Allocate(std::size_t buckets);
 
   Table buckets_;
-  std::size_t bucketCount_ = 0;
   std::size_t maxBuckets_ = 0;
+  // Buckets 0 .. split_-1 and level_ .. level_+split_-1 hash over 2 level_ buckets, the others
+  // over level_; once split_ reaches level_, level_ doubles.
+  std::size_t level_ = 0;
+  std::size_t split_ = 0;
   std::size_t stored_ = 0;
 };
 

@@ -54,14 +54,26 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   if (f.count == 0) return Entered::Dead;
   std::int8_t* first = f.targets.data();
   std::int8_t* last = first + f.count;
-  if (order == 1) {
-    // Fewest onward moves first: a stone with few partners on its crossing line is the one most
-    // likely to be stranded later.
-    std::stable_sort(first, last, [&](std::int8_t a, std::int8_t b) {
-      return onward[static_cast<std::size_t>(a)] < onward[static_cast<std::size_t>(b)];
-    });
-  } else if (order == 2) {
-    std::reverse(first, last);
+  // The targets below the position come first, each part in ascending index order.
+  std::int8_t* upper = std::partition_point(first, last, [&](std::int8_t t) { return t < along; });
+  switch (order) {
+    case 0:
+    case 1:
+      // Farthest first on either side: a long move sweeps up every stone it passes, which
+      // leaves fewer stones to be stranded; on dense boards it finds a way far sooner.
+      std::reverse(upper, last);
+      if (order == 0) break;
+      // Fewest onward moves first: a stone with few partners on its crossing line is the one
+      // most likely to be stranded later.
+      std::stable_sort(first, last, [&](std::int8_t a, std::int8_t b) {
+        return onward[static_cast<std::size_t>(a)] < onward[static_cast<std::size_t>(b)];
+      });
+      break;
+    case 2:
+      break;
+    default:
+      std::reverse(first, last);
+      break;
   }
   return Entered::Open;
 }

@@ -32,8 +32,10 @@ struct Question {
 enum class Attempt { Found, None, OutOfBudget, Stopped };
 
 // Move orders that the driver cycles through between attempts; depth-first search has a heavy
-// tail, and a second order often finds at once what the first misses.
-inline constexpr int MoveOrders = 3;
+// tail, and a second order often finds at once what the first misses. 0: farthest first on
+// either side of the position, the lower side first; 1: the same, stones with the fewest onward
+// moves first; 2: ascending index; 3: descending index.
+inline constexpr int MoveOrders = 4;
 
 class ReducedSearch {
  public:

@@ -9,6 +9,7 @@
 
 #include "CliRunner.h"
 #include "SlowCount.h"
+#include "SlowWalk.h"
 
 namespace pebblewalk::cli_testing {
 namespace {
@@ -60,13 +61,13 @@ const std::map<std::string, std::string>& Fixtures() {
       {"fewer.txt", "10\r\n3\r\n1 1\r\n"},
       {"word.txt", "10\r\n2\r\n1 x\r\n"},
       {"outside.txt", "10\r\n1\r\n30 1\r\n"},
-      {"block29.txt", Block(1, 28)},
       {"block12.txt", Block(1, 12)},
       // Every cell holds a stone, and all but one lie beyond a grid of size 1: check lists
       // them all, some 12 KB.
       {"spilled.txt", Puzzle(1, Square(0, 29))},
       // The hint finds a start at once; the count finds no way in seconds.
       {"slowcount.txt", Puzzle(20, SlowCountStones())},
+      {"slowwalk.txt", Puzzle(29, SlowWalkStones())},
   };
   return fixtures;
 }
@@ -179,9 +180,9 @@ TEST_F(CliTest, StatsGoToStandardError) {
 }
 
 TEST_F(CliTest, TimeLimitStopsTheSearch) {
-  // Neither can finish in a fraction of a second: 784 hints in a row, and the ways to clear a
-  // solid block of 144 stones.
-  const CliRun solve = Run({"solve", "--time-limit", "0.05", "block29.txt"});
+  // Neither can finish in a fraction of a second: a hint walk with a hint that takes seconds,
+  // and the ways to clear a solid block of 144 stones.
+  const CliRun solve = Run({"solve", "--time-limit", "0.05", "slowwalk.txt"});
   EXPECT_EQ(solve.out, "Stopped: time limit reached\n");
   EXPECT_EQ(solve.status, 3);
 

@@ -8,6 +8,7 @@
 
 #include "CliRunner.h"
 #include "SlowCount.h"
+#include "SlowWalk.h"
 #include "board/BoardState.h"
 #include "puzzles/BuiltInBoards.h"
 #include "puzzles/PuzzleFile.h"
@@ -194,10 +195,8 @@ TEST(Json, AgreesWithTheTextOnOddBoards) {
   runs.Run({"hint", "--moves", "1 1"}, line);
   runs.Run({"solve", "--at", "-1 -1 2 1"}, line);
   // Stopped by the time limit: in the search, and in the count before it found a way.
-  std::vector<std::pair<int, int>> block;
-  for (int x = 1; x <= 28; ++x)
-    for (int y = 1; y <= 28; ++y) block.push_back({x, y});
-  runs.Run({"solve", "--time-limit", "0.05"}, dir.Write("block.txt", Puzzle(29, block)));
+  runs.Run({"solve", "--time-limit", "0.05"},
+           dir.Write("slowwalk.txt", Puzzle(29, SlowWalkStones())));
   runs.Run({"check", "--count", "--time-limit", "1"},
            dir.Write("slowcount.txt", Puzzle(20, SlowCountStones())));
   runs.ExpectSameFacts();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <random>
 
+#include "TurningSearch.h"
 #include "solver/Cuts.h"
 #include "solver/FailureMemo.h"
 #include "solver/Hint.h"
@@ -13,18 +15,7 @@
 namespace pebblewalk {
 namespace {
 
-// Plain search that turns at every stone: from (x, y) every stone of the line of `next`.
-bool TurningSearch(const Grid& grid, std::int32_t x, std::int32_t y, Axis next, std::int32_t size) {
-  for (std::int32_t t = 0; t < size; ++t) {
-    const std::int32_t tx = next == Axis::Column ? x : t;
-    const std::int32_t ty = next == Axis::Column ? t : y;
-    if ((tx == x && ty == y) || !HasStone(grid, tx, ty)) continue;
-    Grid work = grid;
-    ClearPath(work, x, y, tx, ty);
-    if (IsCleared(work) || TurningSearch(work, tx, ty, Other(next), size)) return true;
-  }
-  return false;
-}
+using testdata::TurningSearch;
 
 struct SmallBoard {
   Grid grid{};
@@ -78,20 +69,20 @@ NormalState RandomState(std::mt19937& rng) {
 
 TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
   std::mt19937 rng(12);
-  int fired[3] = {};
+  std::map<Cut, int> fired;
   for (int i = 0; i < 20000; ++i) {
     const NormalState s = RandomState(rng);
     if (s.stones.Empty()) continue;
     const Cut cut = FindCut(s.stones, s.x, s.y, s.next);
-    ++fired[static_cast<int>(cut)];
+    ++fired[cut];
     if (cut != Cut::None) {
       ASSERT_FALSE(TurningSearch(s.grid, s.x, s.y, s.next, s.size))
           << "cut " << static_cast<int>(cut) << " state " << i;
     }
   }
   // Every cut must have been put to the test.
-  EXPECT_GT(fired[static_cast<int>(Cut::Unlinked)], 100);
-  EXPECT_GT(fired[static_cast<int>(Cut::OddTrail)], 100);
+  EXPECT_GT(fired[Cut::Unlinked], 100);
+  EXPECT_GT(fired[Cut::OddTrail], 100);
 }
 
 struct CutCase {

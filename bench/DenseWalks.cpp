@@ -1,0 +1,270 @@
+#include "DenseWalks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+#include "Measure.h"
+#include "cli/Generate.h"
+#include "cli/Random.h"
+#include "cli/StrictLoad.h"
+#include "cli/TimeLimit.h"
+#include "puzzles/PuzzleFile.h"
+#include "solver/Candidates.h"
+
+namespace pebblewalk::bench {
+
+namespace {
+
+// Wall-clock seconds a single hint may take before it is cut off.
+constexpr double PositionCap = 30;
+// Moves along the hint walk after which one wrong move is played and the hint asked there.
+constexpr int OffWalkAfter[] = {5, 25, 80};
+
+enum class Kind { OnWalk, OffWalk, Frontier };
+
+struct Answered {
+  std::string label;
+  Kind kind = Kind::OnWalk;
+  Measured m;
+};
+std::vector<Answered>& Positions() {
+  static std::vector<Answered> positions;
+  return positions;
+}
+
+struct WalkEnd {
+  std::string board;
+  int hints = 0;
+  bool cleared = false;
+};
+std::vector<WalkEnd>& Walks() {
+  static std::vector<WalkEnd> walks;
+  return walks;
+}
+
+struct Frontier {
+  const char* file;
+  Coord previous;
+  Coord current;
+  Coord answer;
+};
+constexpr Frontier FrontierPositions[] = {
+    {"a.txt", {16, 14}, {16, 15}, {7, 15}},
+    {"b.txt", {8, 20}, {17, 20}, {17, 17}},
+    {"c.txt", {9, 12}, {4, 12}, {4, 24}},
+    {"d.txt", {26, 17}, {26, 19}, {4, 19}},
+};
+std::vector<std::pair<std::string, HintResult>>& FrontierAnswers() {
+  static std::vector<std::pair<std::string, HintResult>> answers;
+  return answers;
+}
+
+std::string& PositionsDirectory() {
+  static std::string directory;
+  return directory;
+}
+
+// The position as a puzzle file, and an index line with its previous and current stone and what
+// the fast search answered there.
+void WritePosition(const std::string& label, const BoardState& state, const Measured& m) {
+  if (PositionsDirectory().empty()) return;
+  std::string file = label;
+  std::replace(file.begin(), file.end(), '/', '-');
+  file += ".txt";
+  std::ofstream(PositionsDirectory() + "/" + file, std::ios::binary) << FormatPuzzle(state);
+  std::ofstream(PositionsDirectory() + "/index.txt", std::ios::app)
+      << file << " " << (state.AwaitingStart ? "start" : "move") << " " << state.PrevX << " "
+      << state.PrevY << " " << state.CurX << " " << state.CurY << " " << Show(m.result) << " "
+      << m.nodes << " " << m.seconds << "\n";
+}
+
+Measured Ask(const std::string& label, Kind kind, const BoardState& state) {
+  TimeLimit limit(PositionCap);
+  SearchControl control;
+  control.cancel = limit.Flag();
+  Answered answered{label, kind, Measure(state, true, control)};
+  WritePosition(label, state, answered.m);
+  Positions().push_back(answered);
+  return answered.m;
+}
+
+// Plays the move to `to` as the window does; false when it clears the board.
+bool Play(BoardState& state, Coord to) {
+  if (state.AwaitingStart) {
+    state.AwaitingStart = false;
+    state.PrevX = state.PrevY = -1;
+  } else {
+    ClearPath(state.Board, state.CurX, state.CurY, to.x, to.y);
+    if (IsCleared(state.Board)) return false;
+    SetCell(state.Board, to.x, to.y, true);
+    state.PrevX = state.CurX;
+    state.PrevY = state.CurY;
+  }
+  state.CurX = to.x;
+  state.CurY = to.y;
+  return true;
+}
+
+// One legal move other than the hint, picked at random; the hint asked after it.
+void AskOffWalk(const std::string& label, const BoardState& state, Coord hint, Random& random) {
+  CandidateList moves{};
+  const int count = CollectMoves(state.PrevX, state.PrevY, state.CurX, state.CurY, moves,
+                                 state.Board, state.Cols, state.Rows);
+  std::vector<Coord> others;
+  for (int i = 0; i < count; ++i)
+    if (!(moves[static_cast<std::size_t>(i)] == hint))
+      others.push_back(moves[static_cast<std::size_t>(i)]);
+  if (others.empty()) return;
+  BoardState off = state;
+  if (Play(off, others[random.Below(others.size())])) Ask(label, Kind::OffWalk, off);
+}
+
+void RunDenseWalk(benchmark::State& st, const std::string& name, const BoardState& initial,
+                  std::uint64_t seed) {
+  WalkEnd end{name};
+  std::uint64_t nodes = 0;
+  for (auto _ : st) {
+    Random random(seed);
+    BoardState state = initial;
+    const double start = ThreadSeconds();
+    for (int moves = 0;; ++moves) {
+      const Measured m = Ask(name + "/move" + std::to_string(moves), Kind::OnWalk, state);
+      ++end.hints;
+      nodes += m.nodes;
+      if (m.result.outcome != HintOutcome::Mark) break;
+      if (!state.AwaitingStart &&
+          std::count(std::begin(OffWalkAfter), std::end(OffWalkAfter), moves) != 0)
+        AskOffWalk(name + "/off" + std::to_string(moves), state, m.result.at, random);
+      if (!Play(state, m.result.at)) {
+        end.cleared = true;
+        break;
+      }
+    }
+    st.SetIterationTime(ThreadSeconds() - start);
+  }
+  st.counters["hints"] = end.hints;
+  st.counters["nodes"] = static_cast<double>(nodes);
+  st.SetLabel(end.cleared ? "cleared" : "stuck");
+  Walks().push_back(end);
+}
+
+void RunFrontier(benchmark::State& st, const Frontier& f) {
+  const StrictLoad load = LoadPuzzleStrictly(std::string(PEBBLEWALK_FRONTIER_DIR) + "/" + f.file);
+  if (!load.state) {
+    st.SkipWithError(load.error.c_str());
+    return;
+  }
+  BoardState state = *load.state;
+  state.AwaitingStart = false;
+  state.PrevX = f.previous.x;
+  state.PrevY = f.previous.y;
+  state.CurX = f.current.x;
+  state.CurY = f.current.y;
+  Measured m;
+  for (auto _ : st) {
+    m = Ask(std::string("frontier/") + f.file, Kind::Frontier, state);
+    st.SetIterationTime(m.seconds);
+  }
+  st.counters["nodes"] = static_cast<double>(m.nodes);
+  st.counters["peak_MiB"] = static_cast<double>(m.peakBytes) / (1 << 20);
+  st.SetLabel(Show(m.result));
+  FrontierAnswers().emplace_back(f.file, m.result);
+}
+
+struct Share {
+  int total = 0;
+  int within100ms = 0;
+  int within1s = 0;
+  int within30s = 0;
+  std::uint64_t nodes = 0;
+  std::uint64_t mostNodes = 0;
+  std::int64_t peakBytes = 0;
+  void Add(const Measured& m) {
+    ++total;
+    const bool answered = m.result.outcome != HintOutcome::Stopped;
+    within100ms += answered && m.seconds <= 0.1 ? 1 : 0;
+    within1s += answered && m.seconds <= 1 ? 1 : 0;
+    within30s += answered && m.seconds <= 30 ? 1 : 0;
+    nodes += m.nodes;
+    mostNodes = std::max(mostNodes, m.nodes);
+    peakBytes = std::max(peakBytes, m.peakBytes);
+  }
+  void Print(const char* what) const {
+    const auto percent = [this](int n) { return total == 0 ? 100.0 : 100.0 * n / total; };
+    std::printf(
+        "%-9s %5d positions: %6.2f%% within 100 ms, %6.2f%% within 1 s, %6.2f%% within 30 s; "
+        "%llu nodes, at most %llu; peak %.1f MiB\n",
+        what, total, percent(within100ms), percent(within1s), percent(within30s),
+        static_cast<unsigned long long>(nodes), static_cast<unsigned long long>(mostNodes),
+        static_cast<double>(peakBytes) / (1 << 20));
+  }
+};
+
+}  // namespace
+
+void SetPositionsDirectory(std::string directory) {
+  PositionsDirectory() = std::move(directory);
+}
+
+void RegisterDenseWalks() {
+  for (const std::int32_t size : {15, 20, 25, 29})
+    for (const std::int32_t stones : {80, 150, 200, 250, 300})
+      for (const std::uint64_t seed : {1, 2, 3}) {
+        if (stones > (size - 1) * (size - 1) * 3 / 4) continue;
+        const std::optional<BoardState> board = GeneratePuzzle({size, stones, seed, false});
+        if (!board) continue;
+        const std::string name = "dense/size" + std::to_string(size) + "/stones" +
+                                 std::to_string(stones) + "/seed" + std::to_string(seed);
+        const BoardState state = *board;
+        benchmark::RegisterBenchmark(
+            name.c_str(), [=](benchmark::State& st) { RunDenseWalk(st, name, state, seed); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+      }
+  for (const Frontier& f : FrontierPositions)
+    benchmark::RegisterBenchmark((std::string("frontier/") + f.file).c_str(),
+                                 [&f](benchmark::State& st) { RunFrontier(st, f); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+void PrintDenseWalkSummary() {
+  if (Positions().empty()) return;
+  Share onWalk;
+  Share offWalk;
+  for (const Answered& a : Positions()) {
+    if (a.kind == Kind::OnWalk) onWalk.Add(a.m);
+    if (a.kind == Kind::OffWalk) offWalk.Add(a.m);
+  }
+  std::printf(
+      "\nmove hints on dense boards (cut off after %.0f s of wall time; times are "
+      "processor time):\n",
+      PositionCap);
+  onWalk.Print("on walk");
+  offWalk.Print("off walk");
+  int cleared = 0;
+  for (const WalkEnd& w : Walks()) {
+    cleared += w.cleared ? 1 : 0;
+    if (!w.cleared) std::printf("walk %s stuck after %d hints\n", w.board.c_str(), w.hints);
+  }
+  std::printf("hint walks cleared: %d of %zu\n", cleared, Walks().size());
+  for (const auto& [file, result] : FrontierAnswers()) {
+    const auto known = std::find_if(std::begin(FrontierPositions), std::end(FrontierPositions),
+                                    [&](const Frontier& f) { return file == f.file; });
+    const HintResult expected{HintOutcome::Mark, known->answer};
+    std::printf("frontier %s: %s (known %s)%s\n", file.c_str(), Show(result).c_str(),
+                Show(expected).c_str(),
+                result.outcome == HintOutcome::Stopped ? ""
+                : result == expected                   ? " same"
+                                                       : " DIFFERENT");
+  }
+}
+
+}  // namespace pebblewalk::bench

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace pebblewalk::bench {
+
+// Move hints where players need them: along the hint walks of dense generated boards, one
+// wrong move off those walks, and the hardest mid-game positions known. Each position is cut off
+// after a fixed time so the run ends; the summary gives the shares answered in time.
+void RegisterDenseWalks();
+void PrintDenseWalkSummary();
+
+// When set, every position measured is also written there as a puzzle file, with an index line
+// naming its previous and current stone and the answer, positions and seconds of the fast
+// search, so another search can be run on the same positions and compared.
+void SetPositionsDirectory(std::string directory);
+
+}  // namespace pebblewalk::bench

@@ -1,0 +1,45 @@
+#include "Measure.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "PeakMemory.h"
+
+namespace pebblewalk::bench {
+
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+Measured Measure(const BoardState& state, bool fast, const SearchControl& control) {
+  Measured m;
+  HintStats stats;
+  const std::int64_t before = ResidentBytes();
+  ResetPeak();
+  const double start = ThreadSeconds();
+  m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
+  m.seconds = ThreadSeconds() - start;
+  m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
+  m.nodes = stats.nodes;
+  return m;
+}
+
+std::string Show(const HintResult& r) {
+  switch (r.outcome) {
+    case HintOutcome::Mark:
+      return std::string("(")
+          .append(std::to_string(r.at.x))
+          .append(",")
+          .append(std::to_string(r.at.y))
+          .append(")");
+    case HintOutcome::Unsolvable:
+      return "Unsolvable";
+    case HintOutcome::Stopped:
+      return "cut-off";
+  }
+  return "?";
+}
+
+}  // namespace pebblewalk::bench

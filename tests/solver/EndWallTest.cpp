@@ -1,0 +1,208 @@
+// The end-of-walk wall checked against plain exhaustive search: random positions, positions met
+// in the middle of games on boards laid along a walk, and one fixture per way the wall refutes.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+#include "GridWith.h"
+#include "TurningSearch.h"
+#include "solver/Cuts.h"
+
+namespace pebblewalk {
+namespace {
+
+using testdata::GridWith;
+using testdata::TurningSearch;
+
+struct Position {
+  Grid grid{};
+  std::int32_t size = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  Axis next = Axis::Column;
+};
+
+Axis RandomAxis(std::mt19937& rng) {
+  return rng() % 2 == 0 ? Axis::Row : Axis::Column;
+}
+
+// Random stones on a board of 5 to 9, a random empty position, and often a stone placed to come
+// last: alone in its row (or column) at an end of its column (row), where the wall looks.
+Position Scattered(std::mt19937& rng) {
+  Position p;
+  p.size = 5 + static_cast<std::int32_t>(rng() % 5);
+  std::uniform_int_distribution<int> cell(0, p.size - 1);
+  const int stones = 5 + static_cast<int>(rng() % 12);
+  for (int i = 0; i < stones; ++i) SetCell(p.grid, cell(rng), cell(rng), true);
+  if (rng() % 4 != 0) {
+    const int line = cell(rng);
+    const int end = rng() % 2 == 0 ? 0 : p.size - 1;
+    const bool inColumn = rng() % 2 == 0;
+    for (int i = 0; i < p.size; ++i) SetCell(p.grid, inColumn ? i : end, inColumn ? end : i, false);
+    SetCell(p.grid, inColumn ? line : end, inColumn ? end : line, true);
+  }
+  p.x = cell(rng);
+  p.y = cell(rng);
+  SetCell(p.grid, p.x, p.y, false);
+  p.next = RandomAxis(rng);
+  return p;
+}
+
+// A board of 10 to 14 laid along a random turning walk (so it can be cleared), then a game on it:
+// the walk's own moves for a while, then random turns, as a player who follows a plan and strays.
+// The position is where the last move landed, its stone picked up, the next move turning.
+Position MidGame(std::mt19937& rng) {
+  Position p;
+  p.size = 10 + static_cast<std::int32_t>(rng() % 5);
+  std::uniform_int_distribution<int> cell(0, p.size - 1);
+  const int stones = 22 + static_cast<int>(rng() % 10);
+  Grid passed{};
+  std::vector<Coord> walk{{cell(rng), cell(rng)}};
+  Axis along = RandomAxis(rng);
+  SetCell(p.grid, walk[0].x, walk[0].y, true);
+  SetCell(passed, walk[0].x, walk[0].y, true);
+  for (int tries = 0; static_cast<int>(walk.size()) < stones && tries < 200; ++tries) {
+    Coord to = walk.back();
+    (along == Axis::Column ? to.y : to.x) = cell(rng);
+    if (HasStone(passed, to.x, to.y)) continue;
+    for (int i = std::min(walk.back().x, to.x); i <= std::max(walk.back().x, to.x); ++i)
+      for (int j = std::min(walk.back().y, to.y); j <= std::max(walk.back().y, to.y); ++j)
+        SetCell(passed, i, j, true);
+    SetCell(p.grid, to.x, to.y, true);
+    walk.push_back(to);
+    along = Other(along);
+  }
+  // Follow the walk until 11 to 16 of its stones are left (few enough for the plain search),
+  // then turn at random.
+  const std::size_t planned = walk.size() > 16 ? walk.size() - 16 + rng() % 6 : 0;
+  Coord at = walk[0];
+  Axis next = Other(along);  // overwritten below once a move is made
+  bool moved = false;
+  for (std::size_t i = 1; i <= planned; ++i) {
+    next = walk[i].x == at.x ? Axis::Column : Axis::Row;
+    ClearPath(p.grid, at.x, at.y, walk[i].x, walk[i].y);
+    at = walk[i];
+    next = Other(next);
+    moved = true;
+  }
+  for (int extra = 1 + static_cast<int>(rng() % 6); extra > 0; --extra) {
+    const Axis axis = moved ? next : RandomAxis(rng);
+    std::vector<Coord> targets;
+    for (std::int32_t t = 0; t < p.size; ++t) {
+      const Coord c = axis == Axis::Column ? Coord{at.x, t} : Coord{t, at.y};
+      if (!(c == at) && HasStone(p.grid, c.x, c.y)) targets.push_back(c);
+    }
+    if (targets.empty()) break;
+    const Coord to = targets[rng() % targets.size()];
+    ClearPath(p.grid, at.x, at.y, to.x, to.y);
+    at = to;
+    next = Other(axis);
+    moved = true;
+  }
+  SetCell(p.grid, at.x, at.y, false);
+  p.x = at.x;
+  p.y = at.y;
+  p.next = moved ? next : RandomAxis(rng);
+  return p;
+}
+
+// The stones that must come last by the definition of the wall: never passed over (at an end of
+// both lines) and alone on one line, the current position on neither line of the next move.
+std::vector<LastStone> LastStones(const Position& p, const Stones& stones) {
+  std::vector<LastStone> last;
+  for (std::int32_t c = 0; c < p.size; ++c)
+    for (std::int32_t r = 0; r < p.size; ++r) {
+      if (!stones.Has(c, r) || (p.next == Axis::Column ? p.x == c : p.y == r)) continue;
+      const LineMask inColumn = stones.column[c] & ~(LineMask{1} << r);
+      const LineMask inRow = stones.row[r] & ~(LineMask{1} << c);
+      for (const Axis approach : {Axis::Column, Axis::Row}) {
+        const LineMask along = approach == Axis::Column ? inColumn : inRow;
+        const LineMask across = approach == Axis::Column ? inRow : inColumn;
+        const int at = approach == Axis::Column ? r : c;
+        const bool bothSides = (along >> at) != 0 && (along & ((LineMask{1} << at) - 1)) != 0;
+        if (across == 0 && along != 0 && !bothSides) last.push_back({c, r, approach});
+      }
+    }
+  return last;
+}
+
+struct Tally {
+  int refuted = 0;     // the wall alone says hopeless
+  int onlyByWall = 0;  // ... where the other cuts say nothing
+};
+
+Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positions) {
+  std::mt19937 rng(seed);
+  Tally tally;
+  for (int i = 0; i < positions; ++i) {
+    const Position p = make(rng);
+    const Stones stones = Stones::FromGrid(p.grid);
+    if (stones.Empty()) continue;
+    bool refuted = false;
+    for (const LastStone f : LastStones(p, stones))
+      refuted = refuted || !EndOfWalkPossible(stones, p.x, p.y, p.next, f);
+    if (!refuted) continue;
+    ++tally.refuted;
+    if (FindCut(stones, p.x, p.y, p.next) == Cut::EndWall) ++tally.onlyByWall;
+    EXPECT_FALSE(TurningSearch(p.grid, p.x, p.y, p.next, p.size))
+        << "position " << i << " at " << p.x << "," << p.y;
+  }
+  return tally;
+}
+
+// Only hopeless positions are refuted, whether or not another cut would have refuted them first.
+TEST(EndWallTest, RefutesOnlyPositionsThatCannotBeCleared) {
+  const Tally scattered = CheckWall(&Scattered, 31, 40000);
+  const Tally midGame = CheckWall(&MidGame, 32, 20000);
+  std::cout << scattered.refuted << " scattered and " << midGame.refuted
+            << " mid-game positions refuted; " << scattered.onlyByWall + midGame.onlyByWall
+            << " of them by the wall alone\n";
+  EXPECT_GT(scattered.refuted, 5000);
+  EXPECT_GT(midGame.refuted, 500);
+}
+
+struct WallCase {
+  const char* name;
+  std::vector<Coord> stones;
+  Coord at;
+  Axis next;
+  Cut expected;
+};
+
+// The last stone is f; g the stone landed on second to last.
+TEST(EndWallTest, Fixtures) {
+  const WallCase cases[] = {
+      // f = (4, 2) is reached along row 2 from (2, 2) or (0, 2). From (2, 2), the stone (1, 2)
+      // behind it can never be picked up; (0, 2) splits column 0, and (0, 1) and (0, 3) can each
+      // go only by the move onto (0, 2).
+      {"every stone before the last is walled in",
+       {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {2, 1}, {2, 2}, {4, 2}},
+       {4, 3},
+       Axis::Row,
+       Cut::EndWall},
+      // f = (2, 3) is reached from (3, 3) only; column 3 then holds (3, 4) below it and (3, 2)
+      // above, whose only ways out run over (3, 3). The current position stands on column 3.
+      {"the current position does not open the wall",
+       {{2, 3}, {3, 0}, {3, 2}, {3, 3}, {3, 4}, {4, 0}, {4, 4}},
+       {3, 1},
+       Axis::Column,
+       Cut::EndWall},
+      // f = (5, 7) is reached from (5, 1); the move from (1, 1) onto it sweeps nothing, and
+      // (1, 4) -> (1, 1) -> (5, 1) -> (5, 7) ends the walk, the last move passing (5, 2) and
+      // (5, 4).
+      {"a walk through the wall",
+       {{1, 1}, {1, 3}, {1, 4}, {2, 4}, {5, 1}, {5, 2}, {5, 4}, {5, 7}},
+       {2, 0},
+       Axis::Column,
+       Cut::None},
+  };
+  for (const WallCase& c : cases) {
+    const Grid grid = GridWith(c.stones);
+    EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
+    EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pebblewalk
