@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardState.h"
@@ -17,6 +18,9 @@ struct CliCommand;
 enum class CliRequest { Help, Version, Command };
 
 // Every option any command takes; each command reads the ones it lists.
+// The name -o takes for standard output, as other tools that write files do.
+inline constexpr std::string_view StandardOutputName = "-";
+
 struct CliOptions {
   CliRequest request = CliRequest::Help;
   const CliCommand* command = nullptr;       // set for CliRequest::Command
@@ -35,7 +39,7 @@ struct CliOptions {
   std::int32_t stones = 0;                  // generate
   std::uint64_t seed = 1;                   // generate
   bool unique = false;                      // generate
-  std::optional<std::string> output;        // generate -o, render -o ("-": standard output)
+  std::optional<std::string> output;        // generate -o, render -o (StandardOutputName too)
   std::optional<int> scale;                 // render --scale, for a PNG
   bool solution = false;                    // render --solution, for an SVG
   std::optional<std::string> format;        // render --format, else the output's extension

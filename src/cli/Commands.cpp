@@ -182,7 +182,7 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
     return ExitUnsolvable;
   }
   const std::string text = FormatPuzzle(*state);
-  if (!options.output) {
+  if (!options.output || *options.output == StandardOutputName) {
     out << text;
     return ExitDone;
   }

@@ -19,8 +19,6 @@ namespace pebblewalk {
 
 namespace {
 
-constexpr const char* StandardOutput = "-";
-
 struct Failure {
   int status;
   std::string line;
@@ -31,7 +29,7 @@ struct Failure {
 std::optional<PictureFormat> FormatFor(const CliOptions& options, std::string& error) {
   const std::string& name = *options.output;
   const auto byName =
-      name == StandardOutput ? std::optional<PictureFormat>() : PictureFormatOfFile(name);
+      name == StandardOutputName ? std::optional<PictureFormat>() : PictureFormatOfFile(name);
   if (options.format) {
     const auto format = PictureFormatNamed(*options.format);
     if (!format) {
@@ -42,7 +40,7 @@ std::optional<PictureFormat> FormatFor(const CliOptions& options, std::string& e
     }
     return format;
   }
-  if (name == StandardOutput)
+  if (name == StandardOutputName)
     error = "-o - needs --format png or --format svg";
   else if (!byName)
     error = name + ": the picture format follows the name: end it in .png or .svg";
@@ -115,7 +113,7 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
     bytes = BoardSvg(state, BoardPictureSide, BoardPictureSide, walk);
   }
 
-  if (*options.output == StandardOutput) {
+  if (*options.output == StandardOutputName) {
     out << bytes;
     return ExitDone;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -437,6 +438,10 @@ TEST_P(Generated, IsReproducibleAndSolvesBack) {
   EXPECT_EQ(written.out, "");
   EXPECT_EQ(ReadFile(Path("board.out")), printed.out);
   EXPECT_EQ(Run(args).out, printed.out);
+  std::vector<std::string> toStandardOutput = args;
+  toStandardOutput.insert(toStandardOutput.end(), {"-o", "-"});
+  EXPECT_EQ(Run(toStandardOutput).out, printed.out);
+  EXPECT_FALSE(std::filesystem::exists("-"));  // the tool runs in this test's folder
 
   const CliRun check = Run({"check", "board.out"});
   EXPECT_EQ(check.status, 0) << check.out;
