@@ -62,7 +62,7 @@ HintResult FindHint(const BoardState& state, const SearchControl& control, HintS
   if (!state.Playing) return NotShown;
   const std::vector<HintCandidate> plan =
       state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
-  return DecideHint(plan, control, stats);
+  return DecideHint(state, plan, control, stats);
 }
 
 HintResult FindHint(const BoardState& state, const SearchControl& control) {

@@ -5,92 +5,100 @@
 #include "solver/FailureMemo.h"
 #include "solver/Progress.h"
 #include "solver/ReducedSearch.h"
+#include "solver/SatSide.h"
+#include "solver/SharedVerdicts.h"
 
 namespace pebblewalk {
 
 namespace {
 
-enum class Known : std::uint8_t { Open, Yes, No };
-
-struct Tracked {
-  std::vector<Known> question;
-  Known candidate = Known::Open;
-};
-
-void Settle(Tracked& t) {
-  if (std::find(t.question.begin(), t.question.end(), Known::Yes) != t.question.end())
-    t.candidate = Known::Yes;
-  else if (std::all_of(t.question.begin(), t.question.end(),
-                       [](Known k) { return k == Known::No; }))
-    t.candidate = Known::No;
+// A candidate is Yes when one of its questions is, No when all of them are.
+Known Settled(const std::vector<Known>& questions) {
+  if (std::find(questions.begin(), questions.end(), Known::Yes) != questions.end())
+    return Known::Yes;
+  if (std::all_of(questions.begin(), questions.end(), [](Known k) { return k == Known::No; }))
+    return Known::No;
+  return Known::Open;
 }
 
 constexpr std::uint64_t FirstBudget = 512;
+constexpr std::size_t NotSearching = static_cast<std::size_t>(-1);
 
 }  // namespace
 
-HintResult DecideHint(const std::vector<HintCandidate>& plan, const SearchControl& control,
-                      HintStats* stats) {
-  std::vector<Tracked> tracked(plan.size());
+HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
+                      const SearchControl& control, HintStats* stats) {
+  SharedVerdicts verdicts(plan.size());
+  std::vector<std::vector<Known>> questions(plan.size());
   for (std::size_t i = 0; i < plan.size(); ++i) {
-    tracked[i].question.assign(plan[i].questions.size(), Known::Open);
-    if (plan[i].clearsAtOnce)
-      tracked[i].candidate = Known::Yes;
-    else
-      Settle(tracked[i]);
+    questions[i].assign(plan[i].questions.size(), Known::Open);
+    verdicts.Set(i, plan[i].clearsAtOnce ? Known::Yes : Settled(questions[i]));
   }
 
   std::uint64_t nodes = 0;
-  Progress progress(control, nodes);
+  std::atomic<bool> interrupt{false};
+  std::atomic<std::size_t> searching{NotSearching};
+  Progress progress(control, nodes, &interrupt);
   FailureMemo memo(control.memoBytes);
   ReducedSearch search(memo, progress);
+  SatSide sat(state, plan, verdicts, control, interrupt, searching);
+  std::vector<std::uint64_t> spent(plan.size(), 0);
   int attempts = 0;
 
-  // One round of attempts on the open questions of candidate i.
+  // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
-    Tracked& t = tracked[i];
     const std::uint64_t budget = FirstBudget << std::min(round, 40);
-    for (std::size_t q = 0; q < plan[i].questions.size() && t.candidate == Known::Open; ++q) {
-      if (t.question[q] != Known::Open) continue;
+    searching = i;
+    for (std::size_t q = 0; q < plan[i].questions.size(); ++q) {
+      if (verdicts.Get(i) != Known::Open) break;
+      if (questions[i][q] != Known::Open) continue;
       ++attempts;
       const int order = static_cast<int>((static_cast<std::size_t>(round) + q) % MoveOrders);
+      const std::uint64_t before = progress.Nodes();
       const Attempt attempt = search.Run(plan[i].questions[q], budget, order);
-      if (attempt == Attempt::Stopped) return false;
-      if (attempt == Attempt::Found) t.question[q] = Known::Yes;
-      if (attempt == Attempt::None) t.question[q] = Known::No;
-      Settle(t);
+      spent[i] += progress.Nodes() - before;
+      if (!sat.Started() && spent[i] >= control.satAfter) sat.Start();
+      if (attempt == Attempt::Stopped) {
+        if (progress.Cancelled() || progress.OutOfPositions()) return false;
+        interrupt = false;  // the SAT side settled something: look again
+        break;
+      }
+      if (attempt == Attempt::Found) questions[i][q] = Known::Yes;
+      if (attempt == Attempt::None) questions[i][q] = Known::No;
+      verdicts.Set(i, Settled(questions[i]));
     }
+    searching = NotSearching;
     return true;
   };
 
   HintResult result{HintOutcome::Stopped, {-1, -1}};
   for (int round = 0;; ++round) {
-    bool earlierFail = true;  // every candidate before i is known to fail
-    bool decided = false;
     bool stopped = false;
-    for (std::size_t i = 0; i < plan.size() && !decided; ++i) {
-      if (tracked[i].candidate == Known::Open && !work(i, round)) {
+    for (std::size_t i = 0; i < plan.size() && !verdicts.AnswerKnown(); ++i) {
+      const Known known = verdicts.Get(i);
+      if (known == Known::No) continue;
+      if (known == Known::Yes) break;  // a success behind an open candidate: nothing after it
+      if (!work(i, round)) {           // can be the answer
         stopped = true;
         break;
       }
-      if (tracked[i].candidate == Known::No) continue;
-      if (tracked[i].candidate == Known::Yes && earlierFail) {
-        result = {HintOutcome::Mark, plan[i].at};
-        decided = true;
-      } else if (tracked[i].candidate == Known::Yes) {
-        break;  // a success behind an open candidate: nothing after it can be the answer
-      }
-      earlierFail = false;
     }
     if (stopped) break;
-    if (!decided && earlierFail) result = {HintOutcome::Unsolvable, {-1, -1}};
-    if (decided || earlierFail) break;
+    if (verdicts.AnswerKnown()) {
+      const std::size_t front = verdicts.Front();
+      if (front == plan.size())
+        result = {HintOutcome::Unsolvable, {-1, -1}};
+      else
+        result = {HintOutcome::Mark, plan[front].at};
+      break;
+    }
   }
   if (stats != nullptr) {
     stats->nodes += nodes;
     stats->memoEntries = std::max(stats->memoEntries, memo.Stored());
     stats->peakDepth = std::max(stats->peakDepth, search.PeakDepth());
     stats->attempts += attempts;
+    stats->satSettled += sat.Settled();
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/BoardState.h"
 #include "solver/HintPlan.h"
 #include "solver/SearchControl.h"
 
@@ -21,6 +22,7 @@ struct HintStats {
   std::size_t memoEntries = 0;
   std::size_t peakDepth = 0;
   int attempts = 0;
+  int satSettled = 0;  // candidates the SAT side settled before the search did
 };
 
 // Decides which candidate is the first in order that leads to a finish.
@@ -31,7 +33,12 @@ struct HintStats {
 // A question is settled only by an attempt that finished, so the answer is exact; the doubling
 // keeps one heavy-tailed attempt from holding up a question that another order settles at once,
 // and the failure memo carries the finished parts of every attempt over to the next.
-HintResult DecideHint(const std::vector<HintCandidate>& plan, const SearchControl& control,
-                      HintStats* stats = nullptr);
+//
+// A candidate that holds the search up for long gets a SAT solver on a second thread: from then
+// on the solver works through the open candidates in order beside the search, and whichever
+// side settles a candidate first decides it (see SatSide). Both sides give exact verdicts only,
+// so the answer is the same whichever wins. `state` is the position the plan was made from.
+HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
+                      const SearchControl& control, HintStats* stats = nullptr);
 
 }  // namespace pebblewalk

@@ -67,6 +67,7 @@ std::vector<HintCandidate> PlanStartHint(const BoardState& state) {
       if (!stones.Has(x, y)) continue;
       HintCandidate& candidate = plan.emplace_back();
       candidate.at = {x, y};
+      candidate.opening = {candidate.at};
       // The first move from the start runs along the row or the column; either way every stone
       // of that line is a candidate, and runs of straight-on moves merge as in the search.
       Ask(candidate, stones, x, y, Axis::Row, range);
@@ -86,6 +87,7 @@ std::vector<HintCandidate> PlanMoveHint(const BoardState& state) {
     const Coord to = moves[static_cast<std::size_t>(i)];
     HintCandidate& candidate = plan.emplace_back();
     candidate.at = to;
+    candidate.opening = {to};
     Grid work = state.Board;
     ClearPath(work, cur.x, cur.y, to.x, to.y);
     if (IsCleared(work)) {
@@ -106,6 +108,7 @@ std::vector<HintCandidate> PlanMoveHint(const BoardState& state) {
       const Coord beyond = onward[static_cast<std::size_t>(j)];
       const bool straight = axis == Axis::Column ? beyond.x == to.x : beyond.y == to.y;
       if (!straight) continue;
+      candidate.opening.push_back(beyond);
       Stones further = after;
       further.ClearPath(axis, to.x, to.y, beyond.x, beyond.y);
       if (further.Empty())

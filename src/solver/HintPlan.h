@@ -13,6 +13,9 @@ struct HintCandidate {
   Coord at{-1, -1};
   bool clearsAtOnce = false;
   std::vector<Question> questions;
+  // Where a walk that takes this candidate can stand once it starts turning: the start stone
+  // itself, or after a move the candidate and every stone beyond it straight on.
+  std::vector<Coord> opening;
 };
 
 // The hint's candidates in the order the hint tries them: every stone of the index range,

@@ -16,6 +16,10 @@ struct SearchControl {
   std::size_t memoBytes = std::size_t{128} << 20;
   // Stop after this many positions (0: no limit). Lets a benchmark cut the literal search off.
   std::uint64_t nodeLimit = 0;
+  // Positions the fast search may spend on one candidate before a SAT solver joins it on a second
+  // thread. The search settles nearly every candidate well within this; the rare one that holds
+  // it up may need a proof that no depth-first search finds in any time.
+  std::uint64_t satAfter = 250'000;
 };
 
 // The outcome of one search: a clearing sequence exists, none exists, or the search was stopped

@@ -1,0 +1,376 @@
+#include "solver/SatEncoding.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace pebblewalk {
+
+namespace {
+
+constexpr int kAxes = 2;
+
+int AxisIndex(Axis axis) {
+  return static_cast<int>(axis);
+}
+
+void Clause(ClauseSink& sink, std::initializer_list<int> literals) {
+  for (const int literal : literals) sink.Add(literal);
+  sink.Add(0);
+}
+
+void Clause(ClauseSink& sink, const std::vector<int>& literals) {
+  for (const int literal : literals) sink.Add(literal);
+  sink.Add(0);
+}
+
+// At most one literal of `literals` is true (sequential counter): aux(i) says "one of the
+// first i+1 is true".
+void AtMostOne(ClauseSink& sink, const std::vector<int>& literals,
+               const std::function<int(int)>& aux) {
+  const int n = static_cast<int>(literals.size());
+  for (int i = 0; i + 1 < n; ++i) {
+    Clause(sink, {-literals[static_cast<std::size_t>(i)], aux(i)});
+    if (i > 0) {
+      Clause(sink, {-aux(i - 1), aux(i)});
+      Clause(sink, {-aux(i - 1), -literals[static_cast<std::size_t>(i)]});
+    }
+  }
+  if (n > 1) Clause(sink, {-aux(n - 2), -literals[static_cast<std::size_t>(n - 1)]});
+}
+
+}  // namespace
+
+WalkEncoding::WalkEncoding(const WalkQuestion& question) {
+  Stones stones = question.stones;
+  if (question.from) stones.Remove(question.from->x, question.from->y);
+  for (std::int32_t x = 0; x < MaxGrid; ++x)
+    for (std::int32_t y = 0; y < MaxGrid; ++y)
+      if (stones.Has(x, y)) nodes_.push_back({{x, y}});
+  stoneCount_ = static_cast<int>(nodes_.size());
+  if (question.from) {
+    origin_ = stoneCount_;
+    nodes_.push_back({*question.from});
+  }
+  nodeCount_ = static_cast<int>(nodes_.size());
+
+  for (int n = 0; n < nodeCount_; ++n) {
+    Node& node = nodes_[static_cast<std::size_t>(n)];
+    node.line[AxisIndex(Axis::Row)] = node.at.y;
+    node.line[AxisIndex(Axis::Column)] = node.at.x;
+    for (int a = 0; a < kAxes; ++a)
+      lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])].push_back(n);
+  }
+  for (int a = 0; a < kAxes; ++a)
+    for (std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
+      // Along a row the place is the column, along a column the row.
+      auto place = [&](int n) {
+        const Coord at = nodes_[static_cast<std::size_t>(n)].at;
+        return a == AxisIndex(Axis::Row) ? at.x : at.y;
+      };
+      std::sort(line.begin(), line.end(), [&](int p, int q) { return place(p) < place(q); });
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        Node& node = nodes_[static_cast<std::size_t>(line[i])];
+        node.index[a] = static_cast<int>(i);
+        if (i > 0) node.before[a] = line[i - 1];
+        if (i + 1 < line.size()) node.after[a] = line[i + 1];
+      }
+    }
+
+  for (const std::vector<Coord>& opening : question.openings) {
+    std::vector<int>& list = openings_.emplace_back();
+    for (const Coord at : opening)
+      if (const int n = NodeAt(at); n >= 0 && n < stoneCount_) list.push_back(n);
+  }
+
+  // The cap on the number of moves: a line of e nodes holds at most e/2 moves along it, and the
+  // moves alternate between the axes starting with the first move's.
+  std::array<int, kAxes> cap{};
+  for (int a = 0; a < kAxes; ++a)
+    for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)])
+      cap[static_cast<std::size_t>(a)] += static_cast<int>(line.size()) / 2;
+  std::array<bool, kAxes> firstAxis{origin_ < 0, origin_ < 0};
+  if (origin_ >= 0)
+    for (const std::vector<int>& list : openings_)
+      for (const int n : list) {
+        const bool alongRow = nodes_[static_cast<std::size_t>(n)].at.y == question.from->y;
+        firstAxis[static_cast<std::size_t>(AxisIndex(alongRow ? Axis::Row : Axis::Column))] = true;
+      }
+  int moves = 0;
+  for (int a = 0; a < kAxes; ++a) {
+    if (!firstAxis[static_cast<std::size_t>(a)]) continue;
+    const int same = cap[static_cast<std::size_t>(a)];
+    const int other = cap[static_cast<std::size_t>(1 - a)];
+    moves = std::max(moves, std::min(2 * same, 2 * other + 1));
+  }
+  steps_ = std::max(1, std::min(stoneCount_, moves));
+
+  const int steps = steps_ + 1;  // steps 0 .. steps_
+  int next = 1;
+  posBase_ = next;
+  next += steps * nodeCount_;
+  doneBase_ = next;
+  next += steps;
+  stillBase_ = next;
+  next += steps * stoneCount_;
+  orBase_ = next;
+  aliveOffset_ = steps * nodeCount_ * kAxes * 2;
+  next += 2 * aliveOffset_;
+  pickedBase_ = next;
+  next += steps * stoneCount_ * kAxes;
+  landedBase_ = next;
+  next += stoneCount_;
+  selectorBase_ = next;
+  next += static_cast<int>(openings_.size());
+  firstAlongRow_ = next++;
+  auxBase_ = next;
+  next += steps * nodeCount_;
+  variables_ = next - 1;
+}
+
+int WalkEncoding::NodeAt(Coord at) const {
+  const auto it =
+      std::find_if(nodes_.begin(), nodes_.end(), [&](const Node& node) { return node.at == at; });
+  return it == nodes_.end() ? -1 : static_cast<int>(it - nodes_.begin());
+}
+
+int WalkEncoding::Prefix(int t, Axis axis, int n) const {
+  return orBase_ + ((t * nodeCount_ + n) * kAxes + AxisIndex(axis)) * 2;
+}
+
+int WalkEncoding::Suffix(int t, Axis axis, int n) const {
+  return Prefix(t, axis, n) + 1;
+}
+
+int WalkEncoding::Picked(int t, Axis axis, int s) const {
+  return pickedBase_ + (t * stoneCount_ + s) * kAxes + AxisIndex(axis);
+}
+
+bool WalkEncoding::LineHasPartner(Axis axis, int n) const {
+  const Node& node = nodes_[static_cast<std::size_t>(n)];
+  return node.before[AxisIndex(axis)] >= 0 || node.after[AxisIndex(axis)] >= 0;
+}
+
+int WalkEncoding::Selector(std::size_t candidate) const {
+  return selectorBase_ + static_cast<int>(candidate);
+}
+
+bool WalkEncoding::Emit(ClauseSink& sink, const std::function<bool()>& stop) const {
+  EmitStart(sink);
+  EmitLineOrs(sink, 0);
+  EmitMustReach(sink, 0);
+  for (int t = 1; t <= steps_; ++t) {
+    if (stop()) return false;
+    EmitLineOrs(sink, t);
+    EmitStep(sink, t);
+    EmitMustReach(sink, t);
+  }
+  EmitEnd(sink);
+  EmitLanded(sink);
+  EmitSelectors(sink);
+  return true;
+}
+
+void WalkEncoding::EmitStart(ClauseSink& sink) const {
+  Clause(sink, {-Done(0)});
+  if (origin_ >= 0) {
+    Clause(sink, {Pos(0, origin_)});
+    for (int s = 0; s < stoneCount_; ++s) {
+      Clause(sink, {-Pos(0, s)});
+      Clause(sink, {Still(0, s)});
+    }
+    // The first move goes only to the hint's candidates (the literal list never goes back).
+    std::vector<bool> open(static_cast<std::size_t>(stoneCount_), false);
+    for (const std::vector<int>& list : openings_)
+      for (const int n : list) open[static_cast<std::size_t>(n)] = true;
+    for (int s = 0; s < stoneCount_; ++s)
+      if (!open[static_cast<std::size_t>(s)]) Clause(sink, {-Pos(1, s)});
+    return;
+  }
+  // The start is any stone, picked up as the walk leaves it.
+  std::vector<int> starts;
+  for (int s = 0; s < stoneCount_; ++s) {
+    starts.push_back(Pos(0, s));
+    Clause(sink, {Still(0, s), Pos(0, s)});
+    Clause(sink, {-Still(0, s), -Pos(0, s)});
+  }
+  Clause(sink, starts);
+  AtMostOne(sink, starts, [&](int i) { return Aux(0, i); });
+}
+
+// prefix(n) <-> prefix(before n) or any member literal of n; suffix the same from the other end.
+void WalkEncoding::EmitChain(ClauseSink& sink, const std::vector<int>& line,
+                             const std::function<std::vector<int>(int)>& members,
+                             const std::function<int(int)>& prefix,
+                             const std::function<int(int)>& suffix) const {
+  auto chain = [&](const std::function<int(int)>& var, std::size_t first, std::ptrdiff_t step) {
+    int previous = 0;
+    for (std::size_t i = first; i < line.size();
+         i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + step)) {
+      const int p = var(line[i]);
+      std::vector<int> back{-p};
+      for (const int member : members(line[i])) {
+        Clause(sink, {-member, p});
+        back.push_back(member);
+      }
+      if (previous != 0) {
+        Clause(sink, {-previous, p});
+        back.push_back(previous);
+      }
+      Clause(sink, back);
+      previous = p;
+    }
+  };
+  if (line.empty()) return;
+  chain(prefix, 0, 1);
+  chain(suffix, line.size() - 1, -1);
+}
+
+void WalkEncoding::EmitLineOrs(ClauseSink& sink, int t) const {
+  for (int a = 0; a < kAxes; ++a) {
+    const Axis axis = static_cast<Axis>(a);
+    for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
+      EmitChain(
+          sink, line, [&](int n) { return std::vector<int>{Pos(t, n)}; },
+          [&](int n) { return Prefix(t, axis, n); }, [&](int n) { return Suffix(t, axis, n); });
+      EmitChain(
+          sink, line,
+          [&](int n) {
+            std::vector<int> members{Pos(t, n)};
+            if (n < stoneCount_) members.push_back(Still(t, n));
+            return members;
+          },
+          [&](int n) { return LeftBefore(t, axis, n); },
+          [&](int n) { return LeftAfter(t, axis, n); });
+    }
+  }
+}
+
+// A stone still there must be picked up by a later move along one of its lines, and that move's
+// two ends are, at step t, the position or stones still there: a stone with nothing left on its
+// lines is stranded. If it is never landed on, the move passes over it, so something is left on
+// both sides of one of its lines.
+void WalkEncoding::EmitMustReach(ClauseSink& sink, int t) const {
+  for (int s = 0; s < stoneCount_; ++s) {
+    const Node& node = nodes_[static_cast<std::size_t>(s)];
+    // The "something left" literal of each side, 0 for a side without nodes.
+    std::array<std::array<int, 2>, kAxes> side{};
+    for (int a = 0; a < kAxes; ++a) {
+      const Axis axis = static_cast<Axis>(a);
+      if (node.before[a] >= 0)
+        side[static_cast<std::size_t>(a)][0] = LeftBefore(t, axis, node.before[a]);
+      if (node.after[a] >= 0)
+        side[static_cast<std::size_t>(a)][1] = LeftAfter(t, axis, node.after[a]);
+    }
+    std::vector<int> partner{-Still(t, s)};
+    for (const auto& line : side)
+      for (const int literal : line)
+        if (literal != 0) partner.push_back(literal);
+    Clause(sink, partner);
+    for (const int rowSide : side[static_cast<std::size_t>(AxisIndex(Axis::Row))])
+      for (const int columnSide : side[static_cast<std::size_t>(AxisIndex(Axis::Column))]) {
+        std::vector<int> clause{-Still(t, s), landedBase_ + s};
+        if (rowSide != 0) clause.push_back(rowSide);
+        if (columnSide != 0) clause.push_back(columnSide);
+        Clause(sink, clause);
+      }
+  }
+}
+
+void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
+  // Exactly one position, or done.
+  std::vector<int> here;
+  for (int n = 0; n < nodeCount_; ++n) here.push_back(Pos(t, n));
+  here.push_back(Done(t));
+  Clause(sink, here);
+  AtMostOne(sink, here, [&](int i) { return Aux(t, i); });
+  if (origin_ >= 0) Clause(sink, {-Pos(t, origin_)});
+  Clause(sink, {-Done(t - 1), Done(t)});
+
+  for (int s = 0; s < stoneCount_; ++s) {
+    const Node& node = nodes_[static_cast<std::size_t>(s)];
+    Clause(sink, {-Done(t), -Still(t - 1, s)});
+    // Land only on a stone still there; landing picks it up.
+    Clause(sink, {-Pos(t, s), Still(t - 1, s)});
+    Clause(sink, {-Pos(t, s), -Still(t, s)});
+    // The move comes along the line of this step's axis from another node of that line.
+    for (int a = 0; a < kAxes; ++a) {
+      const Axis axis = static_cast<Axis>(a);
+      std::vector<int> clause{-Pos(t, s), axis == Axis::Row ? -AlongRow(t) : AlongRow(t)};
+      if (node.before[a] >= 0) clause.push_back(Prefix(t - 1, axis, node.before[a]));
+      if (node.after[a] >= 0) clause.push_back(Suffix(t - 1, axis, node.after[a]));
+      Clause(sink, clause);
+    }
+    // Picked up along a line exactly when both ends lie on it and s lies between them.
+    std::vector<int> vanish{-Still(t - 1, s), Still(t, s)};
+    for (int a = 0; a < kAxes; ++a) {
+      const Axis axis = static_cast<Axis>(a);
+      const int pre0 = Prefix(t - 1, axis, s);
+      const int pre1 = Prefix(t, axis, s);
+      const int suf0 = Suffix(t - 1, axis, s);
+      const int suf1 = Suffix(t, axis, s);
+      Clause(sink, {-Still(t, s), -pre0, -suf1});
+      Clause(sink, {-Still(t, s), -suf0, -pre1});
+      if (!LineHasPartner(axis, s)) continue;
+      const int last =
+          lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])].back();
+      const int picked = Picked(t, axis, s);
+      Clause(sink, {-picked, Prefix(t - 1, axis, last)});
+      Clause(sink, {-picked, Prefix(t, axis, last)});
+      Clause(sink, {-picked, pre0, pre1});
+      Clause(sink, {-picked, suf0, suf1});
+      vanish.push_back(picked);
+    }
+    Clause(sink, vanish);
+    Clause(sink, {-Still(t, s), Still(t - 1, s)});
+  }
+}
+
+void WalkEncoding::EmitEnd(ClauseSink& sink) const {
+  for (int s = 0; s < stoneCount_; ++s) Clause(sink, {-Still(steps_, s)});
+}
+
+void WalkEncoding::EmitLanded(ClauseSink& sink) const {
+  for (int s = 0; s < stoneCount_; ++s) {
+    const Node& node = nodes_[static_cast<std::size_t>(s)];
+    const int landed = landedBase_ + s;
+    std::vector<int> some{-landed};
+    for (int t = 0; t <= steps_; ++t) {
+      Clause(sink, {-Pos(t, s), landed});
+      some.push_back(Pos(t, s));
+    }
+    Clause(sink, some);
+    // No position on one side of its row and none on one side of its column: no move can pass
+    // over it.
+    auto openSide = [&](Axis axis) {
+      return node.before[AxisIndex(axis)] < 0 || node.after[AxisIndex(axis)] < 0;
+    };
+    if (openSide(Axis::Row) && openSide(Axis::Column)) Clause(sink, {landed});
+  }
+}
+
+void WalkEncoding::EmitSelectors(ClauseSink& sink) const {
+  for (std::size_t k = 0; k < openings_.size(); ++k) {
+    std::vector<int> clause{-Selector(k)};
+    for (const int n : openings_[k]) clause.push_back(Pos(Opening(), n));
+    Clause(sink, clause);
+  }
+}
+
+void WalkEncoding::EmitExcluded(ClauseSink& sink, std::size_t candidate) const {
+  for (const int n : openings_[candidate]) Clause(sink, {-Pos(Opening(), n)});
+}
+
+std::vector<Coord> WalkEncoding::ReadWalk(const std::function<bool(int)>& value) const {
+  std::vector<Coord> walk;
+  for (int t = 0; t <= steps_; ++t) {
+    if (value(Done(t))) break;
+    for (int n = 0; n < nodeCount_; ++n)
+      if (value(Pos(t, n))) {
+        walk.push_back(nodes_[static_cast<std::size_t>(n)].at);
+        break;
+      }
+  }
+  return walk;
+}
+
+}  // namespace pebblewalk

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "board/BoardState.h"
+#include "solver/Stones.h"
+
+namespace pebblewalk {
+
+// "Can these stones still be cleared?" asked of a whole hint at once, for a SAT solver.
+//
+// The walk is written in the turning form of the fast search (two straight moves in a row clear
+// what one longer move clears), as positions at time steps 0..T: step 0 is where the walk stands
+// now (the current position, or any stone while the start is still to be chosen), every later
+// step a stone landed on or "done". A candidate of the hint becomes a set of openings: the
+// positions the walk may hold at its opening step (step 1 after a move's candidate, the stone
+// itself and any stone beyond it straight on; step 0 for a start).
+struct WalkQuestion {
+  Stones stones;              // every stone still to pick up (the current cell not among them)
+  std::optional<Coord> from;  // the current position; none while the start is to be chosen
+  std::vector<std::vector<Coord>> openings;  // per candidate, in the hint's order
+};
+
+// Receives the clauses as DIMACS literals, each clause ended by 0.
+class ClauseSink {
+ public:
+  virtual ~ClauseSink() = default;
+  virtual void Add(int literal) = 0;
+};
+
+// Builds the clauses of a WalkQuestion and reads a walk back from a model.
+//
+// Variables, per step t: pos(t, n) for every node n (the stones, plus the current position at
+// step 0), done(t), still(t, s) for every stone (still on the board after step t), and per line
+// the prefix and suffix ORs of pos along that line. A move between steps t-1 and t along a line
+// picks up a stone s of that line exactly when the two end points lie on the line and s lies
+// between them: some end at or before s and some end at or after it. A stone vanishes only when
+// picked up, and is never picked up while still there. Moves alternate between rows and
+// columns; the first move's axis is one free variable.
+//
+// Redundant clauses that every real walk satisfies and that prune the solver's search:
+// - a stone with no position on one side of its row and none on one side of its column can
+//   never be passed over, so it must be landed on;
+// - a stone still there needs a partner on its row or column (a stone still there or the
+//   current position), or no move can ever reach it;
+// - once the walk is done, nothing is left.
+// The number of steps is capped: along one line each node is an end point of at most one move
+// (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
+class WalkEncoding {
+ public:
+  explicit WalkEncoding(const WalkQuestion& question);
+
+  // Writes every clause; false when `stop` turned true first (the sink then holds a part).
+  bool Emit(ClauseSink& sink, const std::function<bool()>& stop) const;
+
+  // The literal that selects candidate k: the walk holds one of its openings at its opening
+  // step. Its clause is part of Emit.
+  int Selector(std::size_t candidate) const;
+  // Unit clauses saying that no walk takes candidate k.
+  void EmitExcluded(ClauseSink& sink, std::size_t candidate) const;
+
+  // The walk in a model: the positions at steps 0, 1, ... up to "done". `value` answers the
+  // truth of a variable.
+  std::vector<Coord> ReadWalk(const std::function<bool(int)>& value) const;
+
+  int Steps() const { return steps_; }
+  int Variables() const { return variables_; }
+
+ private:
+  struct Node {
+    Coord at;
+    std::array<int, 2> line{};          // row index, column index (by Axis)
+    std::array<int, 2> index{};         // place along that line
+    std::array<int, 2> before{-1, -1};  // neighbouring node along the line, -1 for none
+    std::array<int, 2> after{-1, -1};
+  };
+
+  int Pos(int t, int n) const { return posBase_ + t * nodeCount_ + n; }
+  int Done(int t) const { return doneBase_ + t; }
+  int Still(int t, int s) const { return stillBase_ + t * stoneCount_ + s; }
+  int Prefix(int t, Axis axis, int n) const;
+  int Suffix(int t, Axis axis, int n) const;
+  int Picked(int t, Axis axis, int s) const;  // the move into step t picks s up along axis
+  // The same ORs over "still there or standing here": something left to move from or to.
+  int LeftBefore(int t, Axis axis, int n) const { return Prefix(t, axis, n) + aliveOffset_; }
+  int LeftAfter(int t, Axis axis, int n) const { return Suffix(t, axis, n) + aliveOffset_; }
+  int AlongRow(int t) const { return t % 2 == 1 ? firstAlongRow_ : -firstAlongRow_; }
+  int Opening() const { return origin_ >= 0 ? 1 : 0; }
+  int Aux(int t, int i) const { return auxBase_ + t * nodeCount_ + i; }
+  int NodeAt(Coord at) const;
+  bool LineHasPartner(Axis axis, int n) const;
+
+  void EmitStep(ClauseSink& sink, int t) const;
+  void EmitChain(ClauseSink& sink, const std::vector<int>& line,
+                 const std::function<std::vector<int>(int)>& members,
+                 const std::function<int(int)>& prefix,
+                 const std::function<int(int)>& suffix) const;
+  void EmitLineOrs(ClauseSink& sink, int t) const;
+  void EmitLeftOrs(ClauseSink& sink, int t) const;
+  void EmitMustReach(ClauseSink& sink, int t) const;
+  void EmitStart(ClauseSink& sink) const;
+  void EmitEnd(ClauseSink& sink) const;
+  void EmitLanded(ClauseSink& sink) const;
+  void EmitSelectors(ClauseSink& sink) const;
+
+  std::vector<Node> nodes_;
+  int stoneCount_ = 0;  // nodes 0 .. stoneCount_-1 are stones
+  int nodeCount_ = 0;
+  int origin_ = -1;  // the node of the current position, when there is one
+  int steps_ = 0;
+  std::vector<std::vector<int>> openings_;                      // nodes, per candidate
+  std::array<std::array<std::vector<int>, MaxGrid>, 2> lines_;  // nodes along each line
+
+  int variables_ = 0;
+  int posBase_ = 0;
+  int doneBase_ = 0;
+  int stillBase_ = 0;
+  int orBase_ = 0;       // prefix and suffix ORs: 4 per node and step
+  int aliveOffset_ = 0;  // ... and those of what is left: 4 more
+  int pickedBase_ = 0;   // 2 per stone and step
+  int landedBase_ = 0;
+  int selectorBase_ = 0;
+  int firstAlongRow_ = 0;
+  int auxBase_ = 0;
+};
+
+}  // namespace pebblewalk

@@ -1,0 +1,72 @@
+#include "solver/SatRefuter.h"
+
+#include <cadical.hpp>
+
+namespace pebblewalk {
+
+namespace {
+
+// CaDiCaL's answers to solve().
+constexpr int Satisfiable = 10;
+constexpr int Unsatisfiable = 20;
+
+class SolverSink : public ClauseSink {
+ public:
+  explicit SolverSink(CaDiCaL::Solver& solver) : solver_(solver) {}
+  void Add(int literal) override { solver_.add(literal); }
+
+ private:
+  CaDiCaL::Solver& solver_;
+};
+
+}  // namespace
+
+// CaDiCaL polls this while it searches.
+class SatRefuter::Stopper : public CaDiCaL::Terminator {
+ public:
+  explicit Stopper(const std::function<bool()>& stop) : stop_(stop) {}
+  bool terminate() override { return stop_(); }
+
+ private:
+  const std::function<bool()>& stop_;
+};
+
+SatRefuter::SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
+    : encoding_(question),
+      stop_(std::move(stop)),
+      solver_(std::make_unique<CaDiCaL::Solver>()),
+      stopper_(std::make_unique<Stopper>(stop_)) {
+  solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
+  solver_->reserve(encoding_.Variables());
+  SolverSink sink(*solver_);
+  built_ = encoding_.Emit(sink, stop_);
+  solver_->connect_terminator(stopper_.get());
+}
+
+SatRefuter::~SatRefuter() {
+  solver_->disconnect_terminator();
+}
+
+SatRefuter::Verdict SatRefuter::Decide(std::size_t candidate) {
+  walk_.clear();
+  if (!built_ || stop_()) return Verdict::Stopped;
+  solver_->assume(encoding_.Selector(candidate));
+  switch (solver_->solve()) {
+    case Satisfiable:
+      walk_ = encoding_.ReadWalk([&](int variable) { return solver_->val(variable) > 0; });
+      return Verdict::Walk;
+    case Unsatisfiable:
+      Exclude(candidate);
+      return Verdict::Refuted;
+    default:
+      return Verdict::Stopped;
+  }
+}
+
+void SatRefuter::Exclude(std::size_t candidate) {
+  if (!built_) return;
+  SolverSink sink(*solver_);
+  encoding_.EmitExcluded(sink, candidate);
+}
+
+}  // namespace pebblewalk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "solver/SatEncoding.h"
+
+namespace CaDiCaL {
+class Solver;
+}
+
+namespace pebblewalk {
+
+// One SAT solver for the candidates of one hint. Each candidate is asked under its selector, so
+// what the solver learns about the board carries over from one candidate to the next; a
+// candidate known to fail is shut out for good, which also settles every later candidate whose
+// openings it covers.
+class SatRefuter {
+ public:
+  enum class Verdict { Refuted, Walk, Stopped };
+
+  // Builds the clauses; `stop` is polled while building and solving, and a true answer ends
+  // either within milliseconds.
+  SatRefuter(const WalkQuestion& question, std::function<bool()> stop);
+  ~SatRefuter();
+  SatRefuter(const SatRefuter&) = delete;
+  SatRefuter& operator=(const SatRefuter&) = delete;
+
+  // Can the board be cleared by a walk that takes candidate k? Walk: the positions of one such
+  // walk are in Walk(), still to be checked against the rules.
+  Verdict Decide(std::size_t candidate);
+  const std::vector<Coord>& Walk() const { return walk_; }
+  // No walk takes candidate k (known from elsewhere).
+  void Exclude(std::size_t candidate);
+
+  int Variables() const { return encoding_.Variables(); }
+  int Steps() const { return encoding_.Steps(); }
+
+ private:
+  class Stopper;
+
+  WalkEncoding encoding_;
+  std::function<bool()> stop_;
+  std::unique_ptr<CaDiCaL::Solver> solver_;
+  std::unique_ptr<Stopper> stopper_;
+  bool built_ = false;
+  std::vector<Coord> walk_;
+};
+
+}  // namespace pebblewalk

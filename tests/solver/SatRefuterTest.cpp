@@ -1,0 +1,183 @@
+// The SAT side of the hint: its verdict on every candidate must be the literal search's, its
+// walks must survive a replay under the game's rules, and it must stop when told.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "GridWith.h"
+#include "HardBoard.h"
+#include "RandomPositions.h"
+#include "solver/Hint.h"
+#include "solver/HintPlan.h"
+#include "solver/Replay.h"
+#include "solver/SatRefuter.h"
+#include "solver/SatSide.h"
+
+namespace pebblewalk {
+namespace {
+
+using testdata::Describe;
+using testdata::GridWith;
+
+// Whether the literal search finishes the game after the hint marks candidate k.
+bool LiteralSucceeds(const BoardState& state, const HintCandidate& candidate) {
+  const Coord at = candidate.at;
+  if (state.AwaitingStart) return SolvableFrom(state.Board, state.Cols, state.Rows, at.x, at.y);
+  Grid work = state.Board;
+  ClearPath(work, state.CurX, state.CurY, at.x, at.y);
+  return IsCleared(work) ||
+         SearchMoves(state.CurX, state.CurY, at.x, at.y, work, state.Cols, state.Rows);
+}
+
+// Start positions and mid-game positions, 3 to 14 stones on boards of size 3 to 8.
+std::vector<BoardState> RandomPositions(int count) {
+  std::mt19937 rng(1216);
+  std::vector<BoardState> positions;
+  while (static_cast<int>(positions.size()) < count) {
+    const std::int32_t size = 3 + static_cast<std::int32_t>(rng() % 6);
+    const int stones = 3 + static_cast<int>(rng() % 12);
+    BoardState start = testdata::RandomBoard(rng, size, stones);
+    positions.push_back(start);
+    BoardState game = start;
+    const Coord first = {static_cast<std::int32_t>(rng() % static_cast<unsigned>(size)),
+                         static_cast<std::int32_t>(rng() % static_cast<unsigned>(size))};
+    game.CurX = first.x;
+    game.CurY = first.y;
+    if (rng() % 4 != 0) SetCell(game.Board, first.x, first.y, true);
+    testdata::PlayRandomMoves(rng, game, static_cast<int>(rng() % 5));
+    if (!IsCleared(game.Board)) positions.push_back(game);
+  }
+  return positions;
+}
+
+TEST(SatRefuterTest, EveryCandidateAgreesWithTheLiteralSearch) {
+  int refuted = 0;
+  int walks = 0;
+  for (const BoardState& state : RandomPositions(600)) {
+    const std::vector<HintCandidate> plan =
+        state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
+    const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
+    if (!question) continue;
+    // One solver for all candidates in order, as the hint uses it: refuted candidates stay shut
+    // out while the later ones are asked.
+    SatRefuter refuter(*question, [] { return false; });
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      const bool literal = LiteralSucceeds(state, plan[k]);
+      const SatRefuter::Verdict verdict = refuter.Decide(k);
+      ASSERT_NE(verdict, SatRefuter::Verdict::Stopped);
+      ASSERT_EQ(verdict == SatRefuter::Verdict::Walk, literal)
+          << "candidate " << k << ": " << Describe(state);
+      if (verdict == SatRefuter::Verdict::Walk) {
+        ASSERT_TRUE(HintWalkReplays(state, plan, k, refuter.Walk()))
+            << "candidate " << k << ": " << Describe(state);
+        ++walks;
+      } else {
+        ++refuted;
+      }
+    }
+  }
+  EXPECT_GT(refuted, 1000);
+  EXPECT_GT(walks, 300);
+  std::cout << refuted << " candidates refuted, " << walks << " walks replayed\n";
+}
+
+// With the solver joining at once, the race must still give exactly the literal answer, whichever
+// side settles each candidate first.
+TEST(SatRefuterTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
+  SearchControl control;
+  control.satAfter = 0;
+  int settledBySat = 0;
+  for (const BoardState& state : RandomPositions(400)) {
+    HintStats stats;
+    const HintResult raced = FindHint(state, control, &stats);
+    const HintResult literal = FindHintReference(state);
+    ASSERT_EQ(raced, literal) << Describe(state);
+    settledBySat += stats.satSettled;
+  }
+  std::cout << settledBySat << " candidates settled by the SAT side first\n";
+}
+
+struct ReplayCase {
+  const char* name;
+  std::vector<Coord> moves;
+  bool clears;
+};
+
+// Stones (1,1) (3,1) (3,3) (5,3), standing on (1,1) before the first move.
+TEST(SatRefuterTest, ReplayAcceptsOnlyLegalClearingWalks) {
+  const Grid board = GridWith({{1, 1}, {3, 1}, {3, 3}, {5, 3}});
+  const ReplayCase cases[] = {
+      {"the clearing walk", {{3, 1}, {3, 3}, {5, 3}}, true},
+      {"a stone left behind", {{3, 1}, {3, 3}}, false},
+      {"a jump off the lines", {{3, 1}, {5, 3}, {3, 3}}, false},
+      {"back along the last move", {{3, 1}, {3, 3}, {3, 1}, {5, 3}}, false},
+      {"onto an empty cell", {{3, 1}, {3, 2}, {3, 3}, {5, 3}}, false},
+      {"no move at all", {}, false},
+  };
+  for (const ReplayCase& c : cases)
+    EXPECT_EQ(ReplayClears(board, 10, 10, {-1, -1}, {1, 1}, c.moves), c.clears) << c.name;
+}
+
+// Walks the solver might report that the rules reject never count as a success.
+TEST(SatRefuterTest, ForgedWalksAreRejected) {
+  BoardState state;
+  state.SetSize(10);
+  state.Board = GridWith({{1, 1}, {3, 1}, {3, 3}, {5, 3}});
+  state.Playing = true;
+  state.PrevX = 1;  // came down column 1: only the turn into row 1 is open
+  state.PrevY = 0;
+  state.CurX = 1;
+  state.CurY = 1;
+  const std::vector<HintCandidate> plan = PlanMoveHint(state);
+  ASSERT_EQ(plan.size(), 1U);
+  ASSERT_EQ(plan[0].at, (Coord{3, 1}));
+  EXPECT_TRUE(HintWalkReplays(state, plan, 0, {{1, 1}, {3, 1}, {3, 3}, {5, 3}}));
+  const std::vector<Coord> forged[] = {
+      {{1, 1}, {3, 1}, {3, 3}},                  // a stone left
+      {{1, 1}, {3, 1}, {5, 3}},                  // off the lines
+      {{1, 1}, {3, 1}, {3, 3}, {5, 3}, {3, 3}},  // onto a cell already emptied
+      {{1, 1}, {5, 3}, {3, 3}, {3, 1}},          // not through the candidate
+      {{1, 1}},                                  // no move
+  };
+  for (const std::vector<Coord>& walk : forged)
+    EXPECT_FALSE(HintWalkReplays(state, plan, 0, walk)) << walk.size() << " positions";
+}
+
+TEST(SatRefuterTest, StoppedBeforeSolvingAnswersStopped) {
+  BoardState state = testdata::HardBoard();
+  const std::vector<HintCandidate> plan = PlanMoveHint(state);
+  const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
+  ASSERT_TRUE(question);
+  std::atomic<bool> stop{false};
+  SatRefuter refuter(*question, [&] { return stop.load(); });
+  stop = true;
+  EXPECT_EQ(refuter.Decide(0), SatRefuter::Verdict::Stopped);
+}
+
+// Both sides run when the cancel comes: the hint comes back Stopped and changes nothing.
+TEST(SatRefuterTest, CancelledRaceStopsAndChangesNothing) {
+  const BoardState hard = testdata::HardBoard();
+  const BoardState state = hard;
+  std::atomic<bool> cancel{false};
+  std::atomic<std::uint64_t> nodes{0};
+  SearchControl control;
+  control.cancel = &cancel;
+  control.nodes = &nodes;
+  control.satAfter = 0;
+  std::thread canceller([&] {
+    while (nodes.load() < 20000) std::this_thread::yield();
+    cancel = true;
+  });
+  const HintResult result = FindHint(state, control);
+  canceller.join();
+  EXPECT_EQ(result.outcome, HintOutcome::Stopped);
+  EXPECT_EQ(state.Board, hard.Board);
+  EXPECT_EQ(state.CurX, hard.CurX);
+  EXPECT_EQ(state.PrevX, hard.PrevX);
+}
+
+}  // namespace
+}  // namespace pebblewalk
