@@ -23,21 +23,6 @@ void Clause(ClauseSink& sink, const std::vector<int>& literals) {
   sink.Add(0);
 }
 
-// At most one literal of `literals` is true (sequential counter): aux(i) says "one of the
-// first i+1 is true".
-void AtMostOne(ClauseSink& sink, const std::vector<int>& literals,
-               const std::function<int(int)>& aux) {
-  const int n = static_cast<int>(literals.size());
-  for (int i = 0; i + 1 < n; ++i) {
-    Clause(sink, {-literals[static_cast<std::size_t>(i)], aux(i)});
-    if (i > 0) {
-      Clause(sink, {-aux(i - 1), aux(i)});
-      Clause(sink, {-aux(i - 1), -literals[static_cast<std::size_t>(i)]});
-    }
-  }
-  if (n > 1) Clause(sink, {-aux(n - 2), -literals[static_cast<std::size_t>(n - 1)]});
-}
-
 }  // namespace
 
 WalkEncoding::WalkEncoding(const WalkQuestion& question) {
@@ -122,8 +107,6 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());
   firstAlongRow_ = next++;
-  auxBase_ = next;
-  next += steps * nodeCount_;
   variables_ = next - 1;
 }
 
@@ -194,7 +177,23 @@ void WalkEncoding::EmitStart(ClauseSink& sink) const {
     Clause(sink, {-Still(0, s), -Pos(0, s)});
   }
   Clause(sink, starts);
-  AtMostOne(sink, starts, [&](int i) { return Aux(0, i); });
+  EmitOnePlace(sink, 0);
+}
+
+// At most one position at step t: at most one node along each row (a node excludes every node
+// before it on its row through the prefix OR), and at most one row, or done, holding any. Built
+// on the line ORs, this propagates far better than a counter over all nodes.
+void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
+  std::vector<int> rows;
+  if (t > 0) rows.push_back(Done(t));
+  for (const std::vector<int>& line : lines_[static_cast<std::size_t>(AxisIndex(Axis::Row))]) {
+    if (line.empty()) continue;
+    rows.push_back(Prefix(t, Axis::Row, line.back()));
+    for (std::size_t i = 1; i < line.size(); ++i)
+      Clause(sink, {-Pos(t, line[i]), -Prefix(t, Axis::Row, line[i - 1])});
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t j = i + 1; j < rows.size(); ++j) Clause(sink, {-rows[i], -rows[j]});
 }
 
 // prefix(n) <-> prefix(before n) or any member literal of n; suffix the same from the other end.
@@ -282,7 +281,7 @@ void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
   for (int n = 0; n < nodeCount_; ++n) here.push_back(Pos(t, n));
   here.push_back(Done(t));
   Clause(sink, here);
-  AtMostOne(sink, here, [&](int i) { return Aux(t, i); });
+  EmitOnePlace(sink, t);
   if (origin_ >= 0) Clause(sink, {-Pos(t, origin_)});
   Clause(sink, {-Done(t - 1), Done(t)});
 

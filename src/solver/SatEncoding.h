@@ -90,7 +90,6 @@ class WalkEncoding {
   int LeftAfter(int t, Axis axis, int n) const { return Suffix(t, axis, n) + aliveOffset_; }
   int AlongRow(int t) const { return t % 2 == 1 ? firstAlongRow_ : -firstAlongRow_; }
   int Opening() const { return origin_ >= 0 ? 1 : 0; }
-  int Aux(int t, int i) const { return auxBase_ + t * nodeCount_ + i; }
   int NodeAt(Coord at) const;
   bool LineHasPartner(Axis axis, int n) const;
 
@@ -103,6 +102,7 @@ class WalkEncoding {
   void EmitLeftOrs(ClauseSink& sink, int t) const;
   void EmitMustReach(ClauseSink& sink, int t) const;
   void EmitStart(ClauseSink& sink) const;
+  void EmitOnePlace(ClauseSink& sink, int t) const;
   void EmitEnd(ClauseSink& sink) const;
   void EmitLanded(ClauseSink& sink) const;
   void EmitSelectors(ClauseSink& sink) const;
@@ -125,7 +125,6 @@ class WalkEncoding {
   int landedBase_ = 0;
   int selectorBase_ = 0;
   int firstAlongRow_ = 0;
-  int auxBase_ = 0;
 };
 
 }  // namespace pebblewalk
