@@ -43,6 +43,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   ReducedSearch search(memo, progress);
   SatSide sat(state, plan, verdicts, control, interrupt, searching);
   std::vector<std::uint64_t> spent(plan.size(), 0);
+  const bool satAllowed = control.nodeLimit == 0;
   int attempts = 0;
 
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
@@ -57,7 +58,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       const std::uint64_t before = progress.Nodes();
       const Attempt attempt = search.Run(plan[i].questions[q], budget, order);
       spent[i] += progress.Nodes() - before;
-      if (!sat.Started() && spent[i] >= control.satAfter) sat.Start();
+      if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) sat.Start();
       if (attempt == Attempt::Stopped) {
         if (progress.Cancelled() || progress.OutOfPositions()) return false;
         interrupt = false;  // the SAT side settled something: look again

@@ -15,6 +15,8 @@ struct SearchControl {
   // Upper bound of the failure memo of the fast search.
   std::size_t memoBytes = std::size_t{128} << 20;
   // Stop after this many positions (0: no limit). Lets a benchmark cut the literal search off.
+  // A search held to a position limit runs without the SAT side below, so that whether it
+  // finishes depends on the positions alone and never on how the threads were scheduled.
   std::uint64_t nodeLimit = 0;
   // Positions the fast search may spend on one candidate before a SAT solver joins it on a second
   // thread. The search settles nearly every candidate well within this; the rare one that holds
