@@ -18,17 +18,16 @@ constexpr std::size_t None = static_cast<std::size_t>(-1);
 bool HintWalkReplays(const BoardState& state, const std::vector<HintCandidate>& plan,
                      std::size_t candidate, const std::vector<Coord>& walk) {
   const Coord at = plan[candidate].at;
+  const Reach reach{state.Cols, state.Rows};  // the searches' reach
   if (state.AwaitingStart) {
     if (walk.empty() || walk.front() != at) return false;
-    return ReplayClears(state.Board, state.Cols, state.Rows, {-1, -1}, at,
-                        {walk.begin() + 1, walk.end()});
+    return ReplayClears(state.Board, reach, {{-1, -1}, at}, {walk.begin() + 1, walk.end()});
   }
   if (walk.size() < 2) return false;
   std::vector<Coord> moves{at};
   if (walk[1] != at) moves.push_back(walk[1]);
   moves.insert(moves.end(), walk.begin() + 2, walk.end());
-  return ReplayClears(state.Board, state.Cols, state.Rows, {state.PrevX, state.PrevY},
-                      {state.CurX, state.CurY}, moves);
+  return ReplayClears(state.Board, reach, WalkerOf(state), moves);
 }
 
 std::optional<WalkQuestion> HintWalkQuestion(const BoardState& state,

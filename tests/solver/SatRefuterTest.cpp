@@ -118,7 +118,7 @@ TEST(SatRefuterTest, ReplayAcceptsOnlyLegalClearingWalks) {
       {"no move at all", {}, false},
   };
   for (const ReplayCase& c : cases)
-    EXPECT_EQ(ReplayClears(board, 10, 10, {-1, -1}, {1, 1}, c.moves), c.clears) << c.name;
+    EXPECT_EQ(ReplayClears(board, {10, 10}, {{-1, -1}, {1, 1}}, c.moves), c.clears) << c.name;
 }
 
 // Walks the solver might report that the rules reject never count as a success.
