@@ -42,12 +42,17 @@ class ClauseSink {
 // picked up, and is never picked up while still there. Moves alternate between rows and
 // columns; the first move's axis is one free variable.
 //
-// Redundant clauses that every real walk satisfies and that prune the solver's search:
+// Redundant clauses that every real walk satisfies and that prune the solver's search, built on
+// a landed(s) variable per stone (s is landed on at some step) and a second set of line ORs over
+// "still there or standing here":
 // - a stone with no position on one side of its row and none on one side of its column can
-//   never be passed over, so it must be landed on;
+//   never be passed over, so it must be landed on; at every step the same holds for what is
+//   left then;
 // - a stone still there needs a partner on its row or column (a stone still there or the
 //   current position), or no move can ever reach it;
 // - once the walk is done, nothing is left.
+// At most one position per step goes through the row ORs: at most one node per row, at most one
+// row (or done) holding any.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
 class WalkEncoding {
