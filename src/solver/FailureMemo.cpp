@@ -34,6 +34,14 @@ FailureMemo::FailureMemo(std::size_t maxBytes) {
   level_ = std::min(maxBuckets_, FirstBuckets);
 }
 
+void FailureMemo::CapGrowth(std::size_t maxBytes) {
+  if (maxBuckets_ == 0) return;
+  // maxBuckets_ only bounds the growth from here on; the table keeps its allocation, and a prefix
+  // caught halfway through a doubling keeps hashing as it does.
+  const std::size_t cap = std::max(level_, std::bit_floor(maxBytes / sizeof(Bucket)));
+  maxBuckets_ = std::min(maxBuckets_, cap);
+}
+
 std::uint32_t FailureMemo::Pack(StateTag tag) {
   return 1U | (tag.axis == Axis::Row ? 2U : 0U) | (std::uint32_t{tag.line} << 2) |
          (std::uint32_t{tag.gap} << 8);

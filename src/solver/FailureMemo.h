@@ -36,6 +36,10 @@ class FailureMemo {
   bool Failed(const Stones& stones, StateTag tag) const;
   void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
 
+  // Stops the table growing past `maxBytes` (or past the prefix already in use, if larger), so
+  // that memory can go to something else; what is stored stays.
+  void CapGrowth(std::size_t maxBytes);
+
   // The memory in use: the buckets of the prefix.
   std::size_t Bytes() const { return (level_ + split_) * sizeof(Bucket); }
   std::size_t Stored() const { return stored_; }

@@ -58,7 +58,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       const std::uint64_t before = progress.Nodes();
       const Attempt attempt = search.Run(plan[i].questions[q], budget, order);
       spent[i] += progress.Nodes() - before;
-      if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) sat.Start();
+      if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
+        memo.CapGrowth(control.memoBytesBesideSat);
+        sat.Start();
+      }
       if (attempt == Attempt::Stopped) {
         if (progress.Cancelled() || progress.OutOfPositions()) return false;
         interrupt = false;  // the SAT side settled something: look again

@@ -22,6 +22,9 @@ struct SearchControl {
   // thread. The search settles nearly every candidate well within this; the rare one that holds
   // it up may need a proof that no depth-first search finds in any time.
   std::uint64_t satAfter = 250'000;
+  // Once the SAT solver has joined, the failure memo grows no further than this, leaving the rest
+  // of memoBytes to the solver's clauses: the two together stay within memoBytes.
+  std::size_t memoBytesBesideSat = std::size_t{48} << 20;
 };
 
 // The outcome of one search: a clearing sequence exists, none exists, or the search was stopped

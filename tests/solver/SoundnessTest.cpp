@@ -175,6 +175,30 @@ TEST(FailureMemoTest, StaysWithinItsBoundAndKeepsTheCostliestProofs) {
   EXPECT_FALSE(none.Failed(states[0], {Axis::Row, 0, 0}));
 }
 
+// Once the SAT solver joins a hint, the memo stops growing but keeps what it has proven.
+TEST(FailureMemoTest, CappedGrowthKeepsItsEntriesAndItsSize) {
+  auto state = [](int i) {
+    Grid grid{};
+    SetCell(grid, i % 28 + 1, (i / 28) % 28 + 1, true);
+    return Stones::FromGrid(grid);
+  };
+  auto tag = [](int i) { return StateTag{Axis::Row, static_cast<std::uint8_t>(i / 784 % 30), 0}; };
+  FailureMemo memo(std::size_t{1} << 24);
+  constexpr int Early = 300;
+  for (int i = 0; i < Early; ++i) memo.Store(state(i), tag(i), 1000);
+  auto earlyFound = [&] {
+    int found = 0;
+    for (int i = 0; i < Early; ++i) found += memo.Failed(state(i), tag(i)) ? 1 : 0;
+    return found;
+  };
+  const int found = earlyFound();
+  const std::size_t bytes = memo.Bytes();
+  memo.CapGrowth(0);
+  EXPECT_EQ(earlyFound(), found);
+  for (int i = Early; i < 20000; ++i) memo.Store(state(i), tag(i), 1);
+  EXPECT_EQ(memo.Bytes(), bytes);
+}
+
 // Whatever the memo's size, even none at all, the hint is the same.
 TEST(FailureMemoTest, HintsDoNotDependOnTheMemoSize) {
   std::mt19937 rng(14);
