@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <thread>
 
@@ -28,6 +29,7 @@ HintResult HintRunner::Run(const BoardState& state) {
   std::atomic<std::uint64_t> nodes{0};
   std::atomic<bool> done{false};
   HintResult result;
+  std::exception_ptr failure;
   QEventLoop loop;
   const BoardState snapshot = state;  // the search never sees the live state
 
@@ -35,7 +37,13 @@ HintResult HintRunner::Run(const BoardState& state) {
     SearchControl control;
     control.cancel = &cancel;
     control.nodes = &nodes;
-    result = search(snapshot, control);
+    // An exception must not end the program from this thread: it is handed to the window's
+    // thread, which reports it like any other error of a command.
+    try {
+      result = search(snapshot, control);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     done = true;
     QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
   });
@@ -78,6 +86,7 @@ HintResult HintRunner::Run(const BoardState& state) {
     QObject::disconnect(playerCancel);
     progress->close();
   }
+  if (failure) std::rethrow_exception(failure);
   if (cancel) return HintResult{HintOutcome::Stopped, {-1, -1}};
   return result;
 }

@@ -60,7 +60,15 @@ SatSide::~SatSide() {
 }
 
 void SatSide::Start() {
-  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  if (thread_.joinable()) return;
+  thread_ = std::thread([this] {
+    // The SAT side only ever helps: should it fail (out of memory, say), the search decides
+    // alone, and nothing escapes this thread to end the program.
+    try {
+      Run();
+    } catch (...) {
+    }
+  });
 }
 
 bool SatSide::Stopping() const {

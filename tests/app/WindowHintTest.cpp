@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -21,6 +22,7 @@ class WindowHintTest : public QObject {
   void answerAfterTheDialogShowed_data();
   void answerAfterTheDialogShowed();
   void cancelLeavesEverythingAsItWas();
+  void failedSearchIsReportedAndTheGameGoesOn();
 };
 
 void WindowHintTest::startHints_data() {
@@ -152,6 +154,24 @@ void WindowHintTest::cancelLeavesEverythingAsItWas() {
   QCOMPARE(f.State().CurX, before.CurX);
   QCOMPARE(f.State().PrevX, before.PrevX);
   QCOMPARE(f.State().AwaitingStart, before.AwaitingStart);
+}
+
+// A search that fails on its thread (out of memory, say) is reported in the error box like any
+// failed command, instead of ending the program; the game then goes on.
+void WindowHintTest::failedSearchIsReportedAndTheGameGoesOn() {
+  Window window;
+  TForm1& f = *window.form;
+  f.Hints().search = [](const BoardState&, const SearchControl&) -> HintResult {
+    throw std::bad_alloc();
+  };
+  window.PressAt(1, 2);
+  const BoardState before = f.State();
+  window.Click(f.Button7);
+  QCOMPARE(window.log.errors.size(), std::size_t{1});
+  QVERIFY(window.log.messages.empty());
+  QVERIFY(f.State().Board == before.Board);
+  window.PressAt(2, 2);  // the game goes on: the move is taken
+  QCOMPARE(f.State().CurX, 2);
 }
 
 }  // namespace pebblewalk::app
