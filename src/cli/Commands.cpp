@@ -11,13 +11,13 @@
 #include "cli/Generate.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
+#include "cli/OutputFile.h"
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
 #include "cli/SequenceCount.h"
 #include "cli/StrictLoad.h"
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
-#include "puzzles/ReplaceFile.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
@@ -182,16 +182,7 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
     return ExitUnsolvable;
   }
   const std::string text = FormatPuzzle(*state);
-  if (!options.output || *options.output == StandardOutputName) {
-    out << text;
-    return ExitDone;
-  }
-  // Written the way the game saves: complete or not at all.
-  if (!WriteFileReplacing(*options.output, text)) {
-    err << *options.output << ": can not create.\n";
-    return ExitBadInput;
-  }
-  return ExitDone;
+  return WriteOutput(options.output.value_or(std::string(StandardOutputName)), text, out, err);
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

@@ -7,13 +7,13 @@
 #include "board/Drawing.h"
 #include "cli/Commands.h"
 #include "cli/HintSequence.h"
+#include "cli/OutputFile.h"
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
 #include "cli/StrictLoad.h"
 #include "cli/SvgWriter.h"
 #include "cli/TimeLimit.h"
-#include "puzzles/ReplaceFile.h"
 
 namespace pebblewalk {
 
@@ -113,16 +113,7 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
     bytes = BoardSvg(state, BoardPictureSide, BoardPictureSide, walk);
   }
 
-  if (*options.output == StandardOutputName) {
-    out << bytes;
-    return ExitDone;
-  }
-  // Written the way the game saves: complete or not at all.
-  if (!WriteFileReplacing(*options.output, bytes)) {
-    err << *options.output << ": can not create.\n";
-    return ExitBadInput;
-  }
-  return ExitDone;
+  return WriteOutput(*options.output, bytes, out, err);
 }
 
 }  // namespace pebblewalk

@@ -1,0 +1,22 @@
+#include "cli/OutputFile.h"
+
+#include "cli/CliOptions.h"
+#include "cli/Commands.h"
+#include "puzzles/ReplaceFile.h"
+
+namespace pebblewalk {
+
+int WriteOutput(const std::string& name, std::string_view bytes, std::ostream& out,
+                std::ostream& err) {
+  if (name == StandardOutputName) {
+    out << bytes;
+    return ExitDone;
+  }
+  if (!WriteFileReplacing(name, bytes)) {
+    err << name << ": can not create.\n";
+    return ExitBadInput;
+  }
+  return ExitDone;
+}
+
+}  // namespace pebblewalk
