@@ -1,8 +1,9 @@
 #include "solver/FailureMemo.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <type_traits>
 
 namespace pebblewalk {
@@ -13,13 +14,20 @@ constexpr int SplitsPerStore = 2;
 }  // namespace
 
 void FailureMemo::Release::operator()(Bucket* buckets) const {
-  std::free(buckets);
+  ::munmap(buckets, bytes);
 }
 
 FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
-  // All-zero bytes are empty buckets; calloc gives them without writing a large table.
+  // All-zero bytes are empty buckets. Fresh anonymous pages are zero and only take memory once
+  // touched, so reserving the full table costs nothing up front. (calloc gives no such promise:
+  // once a large block has been freed, the allocator serves the next one of up to 32 MiB from its
+  // heap and clears every byte, which made each search pay for its whole table.)
   static_assert(std::is_trivially_copyable_v<Bucket>);
-  return Table(static_cast<Bucket*>(std::calloc(buckets, sizeof(Bucket))));
+  const std::size_t bytes = buckets * sizeof(Bucket);
+  void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (memory == MAP_FAILED) return Table(nullptr, Release{0});
+  return Table(static_cast<Bucket*>(memory), Release{bytes});
 }
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {

@@ -61,6 +61,7 @@ class FailureMemo {
               std::uint32_t cost);
 
   struct Release {
+    std::size_t bytes;  // no initialiser: the table member needs it default-constructible here
     void operator()(Bucket* buckets) const;
   };
   using Table = std::unique_ptr<Bucket[], Release>;
