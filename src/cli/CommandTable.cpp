@@ -32,23 +32,29 @@ std::string ValidateRender(const CliOptions& options) {
   return "";
 }
 
+// hint and solve answer for the same positions: before the start, or a game in progress.
+constexpr std::string_view GamePositionArguments =
+    "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] [--stats] [--json] FILE";
+
+std::vector<std::string_view> GamePositionOptions() {
+  return {"--moves", "--at", "--time-limit", "--stats", "--json"};
+}
+
 const std::vector<CliCommand>& Table() {
   static const std::vector<CliCommand> table = {
       {.name = "hint",
-       .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
-                    "[--stats] [--json] FILE",
+       .arguments = GamePositionArguments,
        .summary = "print the stone the Hint button marks (\"x y\"), or \"Unsolvable!!\": before\n"
                   "the start, after the game --moves plays (the start, then each move), or\n"
                   "--at the previous and current position of the board as the file holds it",
-       .options = {"--moves", "--at", "--time-limit", "--stats", "--json"},
+       .options = GamePositionOptions(),
        .validate = ValidateGamePosition,
        .run = RunHint},
       {.name = "solve",
-       .arguments = "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] "
-                    "[--stats] [--json] FILE",
+       .arguments = GamePositionArguments,
        .summary = "print the start and every move that pressing Hint before each move gives;\n"
                   "with --moves or --at, the moves that finish the game from there",
-       .options = {"--moves", "--at", "--time-limit", "--stats", "--json"},
+       .options = GamePositionOptions(),
        .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
