@@ -12,6 +12,7 @@
 namespace pebblewalk {
 namespace {
 
+using testdata::CutCase;
 using testdata::GridWith;
 using testdata::TurningSearch;
 
@@ -162,17 +163,9 @@ TEST(EndWallTest, RefutesOnlyPositionsThatCannotBeCleared) {
   EXPECT_GT(midGame.refuted, 500);
 }
 
-struct WallCase {
-  const char* name;
-  std::vector<Coord> stones;
-  Coord at;
-  Axis next;
-  Cut expected;
-};
-
 // The last stone is f; g the stone landed on second to last.
 TEST(EndWallTest, Fixtures) {
-  const WallCase cases[] = {
+  const CutCase cases[] = {
       // f = (4, 2) is reached along row 2 from (2, 2) or (0, 2). From (2, 2), the stone (1, 2)
       // behind it can never be picked up; (0, 2) splits column 0, and (0, 1) and (0, 3) can each
       // go only by the move onto (0, 2).
@@ -197,7 +190,7 @@ TEST(EndWallTest, Fixtures) {
        Axis::Column,
        Cut::None},
   };
-  for (const WallCase& c : cases) {
+  for (const CutCase& c : cases) {
     const Grid grid = GridWith(c.stones);
     EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
     EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;

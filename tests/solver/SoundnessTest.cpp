@@ -15,6 +15,7 @@
 namespace pebblewalk {
 namespace {
 
+using testdata::CutCase;
 using testdata::TurningSearch;
 
 struct SmallBoard {
@@ -84,14 +85,6 @@ TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
   EXPECT_GT(fired[Cut::Unlinked], 100);
   EXPECT_GT(fired[Cut::OddTrail], 100);
 }
-
-struct CutCase {
-  const char* name;
-  std::vector<Coord> stones;
-  Coord at;
-  Axis next;
-  Cut expected;
-};
 
 TEST(SoundnessTest, EachCutOnAFixture) {
   const CutCase cases[] = {

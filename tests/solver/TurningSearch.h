@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "board/BoardState.h"
+#include "solver/Cuts.h"
 #include "solver/Stones.h"
 
 namespace pebblewalk::testdata {
@@ -19,5 +22,14 @@ inline bool TurningSearch(const Grid& grid, std::int32_t x, std::int32_t y, Axis
   }
   return false;
 }
+
+// A position and the cut the fast search must find there (Cut::None: none may fire).
+struct CutCase {
+  const char* name;
+  std::vector<Coord> stones;
+  Coord at;
+  Axis next;
+  Cut expected;
+};
 
 }  // namespace pebblewalk::testdata
