@@ -98,10 +98,11 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   stillBase_ = next;
   next += steps * stoneCount_;
   orBase_ = next;
-  aliveOffset_ = steps * nodeCount_ * kAxes * 2;
-  next += 2 * aliveOffset_;
-  pickedBase_ = next;
-  next += steps * stoneCount_ * kAxes;
+  next += steps * nodeCount_ * kAxes * 2;
+  crossedBase_ = next;
+  next += steps * stoneCount_ * kAxes * 2;
+  counterBase_ = next;
+  next += steps * (nodeCount_ + 1);
   landedBase_ = next;
   next += stoneCount_;
   selectorBase_ = next;
@@ -124,8 +125,8 @@ int WalkEncoding::Suffix(int t, Axis axis, int n) const {
   return Prefix(t, axis, n) + 1;
 }
 
-int WalkEncoding::Picked(int t, Axis axis, int s) const {
-  return pickedBase_ + (t * stoneCount_ + s) * kAxes + AxisIndex(axis);
+int WalkEncoding::Crossed(int t, Axis axis, int s, bool forward) const {
+  return crossedBase_ + ((t * stoneCount_ + s) * kAxes + AxisIndex(axis)) * 2 + (forward ? 0 : 1);
 }
 
 bool WalkEncoding::LineHasPartner(Axis axis, int n) const {
@@ -180,20 +181,20 @@ void WalkEncoding::EmitStart(ClauseSink& sink) const {
   EmitOnePlace(sink, 0);
 }
 
-// At most one position at step t: at most one node along each row (a node excludes every node
-// before it on its row through the prefix OR), and at most one row, or done, holding any. Built
-// on the line ORs, this propagates far better than a counter over all nodes.
+// At most one position at step t (a node, or done after step 0): a sequential counter whose
+// i-th variable says that one of the first i+1 literals holds.
 void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
-  std::vector<int> rows;
-  if (t > 0) rows.push_back(Done(t));
-  for (const std::vector<int>& line : lines_[static_cast<std::size_t>(AxisIndex(Axis::Row))]) {
-    if (line.empty()) continue;
-    rows.push_back(Prefix(t, Axis::Row, line.back()));
-    for (std::size_t i = 1; i < line.size(); ++i)
-      Clause(sink, {-Pos(t, line[i]), -Prefix(t, Axis::Row, line[i - 1])});
+  std::vector<int> literals;
+  for (int n = 0; n < nodeCount_; ++n) literals.push_back(Pos(t, n));
+  if (t > 0) literals.push_back(Done(t));
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    const int seen = AtMostOne(t, static_cast<int>(i));
+    Clause(sink, {-literals[i], seen});
+    if (i == 0) continue;
+    const int before = AtMostOne(t, static_cast<int>(i) - 1);
+    Clause(sink, {-before, seen});
+    Clause(sink, {-before, -literals[i]});
   }
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    for (std::size_t j = i + 1; j < rows.size(); ++j) Clause(sink, {-rows[i], -rows[j]});
 }
 
 // prefix(n) <-> prefix(before n) or any member literal of n; suffix the same from the other end.
@@ -231,17 +232,25 @@ void WalkEncoding::EmitLineOrs(ClauseSink& sink, int t) const {
       EmitChain(
           sink, line, [&](int n) { return std::vector<int>{Pos(t, n)}; },
           [&](int n) { return Prefix(t, axis, n); }, [&](int n) { return Suffix(t, axis, n); });
-      EmitChain(
-          sink, line,
-          [&](int n) {
-            std::vector<int> members{Pos(t, n)};
-            if (n < stoneCount_) members.push_back(Still(t, n));
-            return members;
-          },
-          [&](int n) { return LeftBefore(t, axis, n); },
-          [&](int n) { return LeftAfter(t, axis, n); });
     }
   }
+}
+
+std::array<std::array<std::vector<int>, 2>, 2> WalkEncoding::LeftBeside(int t, int s) const {
+  const Node& node = nodes_[static_cast<std::size_t>(s)];
+  std::array<std::array<std::vector<int>, 2>, 2> side;
+  for (int a = 0; a < kAxes; ++a) {
+    const std::vector<int>& line =
+        lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])];
+    for (int i = 0; i < static_cast<int>(line.size()); ++i) {
+      if (i == node.index[a]) continue;
+      const int other = line[static_cast<std::size_t>(i)];
+      std::vector<int>& literals = side[static_cast<std::size_t>(a)][i < node.index[a] ? 0 : 1];
+      if (other < stoneCount_) literals.push_back(Still(t, other));
+      if (other < stoneCount_ || t == 0) literals.push_back(Pos(t, other));
+    }
+  }
+  return side;
 }
 
 // A stone still there must be picked up by a later move along one of its lines, and that move's
@@ -250,26 +259,18 @@ void WalkEncoding::EmitLineOrs(ClauseSink& sink, int t) const {
 // both sides of one of its lines.
 void WalkEncoding::EmitMustReach(ClauseSink& sink, int t) const {
   for (int s = 0; s < stoneCount_; ++s) {
-    const Node& node = nodes_[static_cast<std::size_t>(s)];
-    // The "something left" literal of each side, 0 for a side without nodes.
-    std::array<std::array<int, 2>, kAxes> side{};
-    for (int a = 0; a < kAxes; ++a) {
-      const Axis axis = static_cast<Axis>(a);
-      if (node.before[a] >= 0)
-        side[static_cast<std::size_t>(a)][0] = LeftBefore(t, axis, node.before[a]);
-      if (node.after[a] >= 0)
-        side[static_cast<std::size_t>(a)][1] = LeftAfter(t, axis, node.after[a]);
-    }
+    const auto side = LeftBeside(t, s);
     std::vector<int> partner{-Still(t, s)};
     for (const auto& line : side)
-      for (const int literal : line)
-        if (literal != 0) partner.push_back(literal);
+      for (const std::vector<int>& literals : line)
+        partner.insert(partner.end(), literals.begin(), literals.end());
     Clause(sink, partner);
-    for (const int rowSide : side[static_cast<std::size_t>(AxisIndex(Axis::Row))])
-      for (const int columnSide : side[static_cast<std::size_t>(AxisIndex(Axis::Column))]) {
+    for (const std::vector<int>& rowSide : side[static_cast<std::size_t>(AxisIndex(Axis::Row))])
+      for (const std::vector<int>& columnSide :
+           side[static_cast<std::size_t>(AxisIndex(Axis::Column))]) {
         std::vector<int> clause{-Still(t, s), landedBase_ + s};
-        if (rowSide != 0) clause.push_back(rowSide);
-        if (columnSide != 0) clause.push_back(columnSide);
+        clause.insert(clause.end(), rowSide.begin(), rowSide.end());
+        clause.insert(clause.end(), columnSide.begin(), columnSide.end());
         Clause(sink, clause);
       }
   }
@@ -287,19 +288,19 @@ void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
 
   for (int s = 0; s < stoneCount_; ++s) {
     const Node& node = nodes_[static_cast<std::size_t>(s)];
-    Clause(sink, {-Done(t), -Still(t - 1, s)});
-    // Land only on a stone still there; landing picks it up.
+    // Land only on a stone still there. That landing picks it up, and that a walk is done only
+    // once the board is empty, follow from the crossings and the end; saying either again as
+    // clauses made the solver about three times slower on dense boards.
     Clause(sink, {-Pos(t, s), Still(t - 1, s)});
-    Clause(sink, {-Pos(t, s), -Still(t, s)});
-    // The move comes along the line of this step's axis from another node of that line.
+    // The move comes along the line of this step's axis from that line.
     for (int a = 0; a < kAxes; ++a) {
       const Axis axis = static_cast<Axis>(a);
-      std::vector<int> clause{-Pos(t, s), axis == Axis::Row ? -AlongRow(t) : AlongRow(t)};
-      if (node.before[a] >= 0) clause.push_back(Prefix(t - 1, axis, node.before[a]));
-      if (node.after[a] >= 0) clause.push_back(Suffix(t - 1, axis, node.after[a]));
-      Clause(sink, clause);
+      const std::vector<int>& line =
+          lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])];
+      Clause(sink, {-Pos(t, s), axis == Axis::Row ? -AlongRow(t) : AlongRow(t),
+                    Prefix(t - 1, axis, line.back())});
     }
-    // Picked up along a line exactly when both ends lie on it and s lies between them.
+    // Picked up along a line exactly when the move crosses it there.
     std::vector<int> vanish{-Still(t - 1, s), Still(t, s)};
     for (int a = 0; a < kAxes; ++a) {
       const Axis axis = static_cast<Axis>(a);
@@ -310,14 +311,14 @@ void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
       Clause(sink, {-Still(t, s), -pre0, -suf1});
       Clause(sink, {-Still(t, s), -suf0, -pre1});
       if (!LineHasPartner(axis, s)) continue;
-      const int last =
-          lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])].back();
-      const int picked = Picked(t, axis, s);
-      Clause(sink, {-picked, Prefix(t - 1, axis, last)});
-      Clause(sink, {-picked, Prefix(t, axis, last)});
-      Clause(sink, {-picked, pre0, pre1});
-      Clause(sink, {-picked, suf0, suf1});
-      vanish.push_back(picked);
+      const int forward = Crossed(t, axis, s, true);
+      const int backward = Crossed(t, axis, s, false);
+      Clause(sink, {-forward, pre0});
+      Clause(sink, {-forward, suf1});
+      Clause(sink, {-backward, suf0});
+      Clause(sink, {-backward, pre1});
+      vanish.push_back(forward);
+      vanish.push_back(backward);
     }
     Clause(sink, vanish);
     Clause(sink, {-Still(t, s), Still(t - 1, s)});

@@ -37,22 +37,23 @@ class ClauseSink {
 // Variables, per step t: pos(t, n) for every node n (the stones, plus the current position at
 // step 0), done(t), still(t, s) for every stone (still on the board after step t), and per line
 // the prefix and suffix ORs of pos along that line. A move between steps t-1 and t along a line
-// picks up a stone s of that line exactly when the two end points lie on the line and s lies
-// between them: some end at or before s and some end at or after it. A stone vanishes only when
+// picks up a stone s of that line exactly when it crosses s: it starts at or before s and ends
+// at or after it, or the other way round. Each crossing has a variable of its own that implies
+// its two ORs, so a stone that vanishes names the move that took it. A stone vanishes only when
 // picked up, and is never picked up while still there. Moves alternate between rows and
 // columns; the first move's axis is one free variable.
 //
 // Redundant clauses that every real walk satisfies and that prune the solver's search, built on
-// a landed(s) variable per stone (s is landed on at some step) and a second set of line ORs over
-// "still there or standing here":
+// a landed(s) variable per stone (s is landed on at some step). They name the stones still
+// there and the position directly, with no helper variables: in our measurements chains of
+// helper ORs made the solver several times slower on dense boards.
 // - a stone with no position on one side of its row and none on one side of its column can
 //   never be passed over, so it must be landed on; at every step the same holds for what is
 //   left then;
 // - a stone still there needs a partner on its row or column (a stone still there or the
 //   current position), or no move can ever reach it;
 // - once the walk is done, nothing is left.
-// At most one position per step goes through the row ORs: at most one node per row, at most one
-// row (or done) holding any.
+// At most one position per step, through a sequential counter.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
 class WalkEncoding {
@@ -89,10 +90,12 @@ class WalkEncoding {
   int Still(int t, int s) const { return stillBase_ + t * stoneCount_ + s; }
   int Prefix(int t, Axis axis, int n) const;
   int Suffix(int t, Axis axis, int n) const;
-  int Picked(int t, Axis axis, int s) const;  // the move into step t picks s up along axis
-  // The same ORs over "still there or standing here": something left to move from or to.
-  int LeftBefore(int t, Axis axis, int n) const { return Prefix(t, axis, n) + aliveOffset_; }
-  int LeftAfter(int t, Axis axis, int n) const { return Suffix(t, axis, n) + aliveOffset_; }
+  // The move into step t crosses s along axis, from before it (forward) or from after it.
+  int Crossed(int t, Axis axis, int s, bool forward) const;
+  int AtMostOne(int t, int i) const { return counterBase_ + t * (nodeCount_ + 1) + i; }
+  // What is left at step t on each side of s along each line: the stones still there and the
+  // position, as literals.
+  std::array<std::array<std::vector<int>, 2>, 2> LeftBeside(int t, int s) const;
   int AlongRow(int t) const { return t % 2 == 1 ? firstAlongRow_ : -firstAlongRow_; }
   int Opening() const { return origin_ >= 0 ? 1 : 0; }
   int NodeAt(Coord at) const;
@@ -104,7 +107,6 @@ class WalkEncoding {
                  const std::function<int(int)>& prefix,
                  const std::function<int(int)>& suffix) const;
   void EmitLineOrs(ClauseSink& sink, int t) const;
-  void EmitLeftOrs(ClauseSink& sink, int t) const;
   void EmitMustReach(ClauseSink& sink, int t) const;
   void EmitStart(ClauseSink& sink) const;
   void EmitOnePlace(ClauseSink& sink, int t) const;
@@ -125,8 +127,8 @@ class WalkEncoding {
   int doneBase_ = 0;
   int stillBase_ = 0;
   int orBase_ = 0;       // prefix and suffix ORs: 4 per node and step
-  int aliveOffset_ = 0;  // ... and those of what is left: 4 more
-  int pickedBase_ = 0;   // 2 per stone and step
+  int crossedBase_ = 0;  // 4 per stone and step
+  int counterBase_ = 0;  // nodeCount_ + 1 per step
   int landedBase_ = 0;
   int selectorBase_ = 0;
   int firstAlongRow_ = 0;
