@@ -62,6 +62,8 @@ SearchControl ControlFor(const TimeLimit& limit) {
 void AddHintStats(RunStats& run, const HintStats& hint) {
   run.nodes += hint.nodes;
   run.states = std::max(run.states, hint.memoEntries);
+  run.satVerdicts += hint.satSettled;
+  run.satOverBudget = run.satOverBudget || hint.satOverBudget;
 }
 
 int Finish(const CliOptions& options, const RunStats& run, std::ostream& err, int status) {

@@ -30,6 +30,7 @@ void RunStats::Write(std::ostream& out) const {
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started_;
   out << "nodes: " << nodes << '\n';
   out << "states: " << states << '\n';
+  out << "sat verdicts: " << satVerdicts << (satOverBudget ? ", then out of memory" : "") << '\n';
   out << "elapsed: " << std::fixed << std::setprecision(3) << elapsed.count() << " s\n";
   out << std::defaultfloat;
   if (const auto peak = PeakMemoryKiB())

@@ -12,10 +12,13 @@ class RunStats {
  public:
   RunStats() : started_(std::chrono::steady_clock::now()) {}
 
-  std::uint64_t nodes = 0;  // positions visited by every search of the run
-  std::size_t states = 0;   // positions remembered by them
+  std::uint64_t nodes = 0;     // positions visited by every search of the run
+  std::size_t states = 0;      // positions remembered by them
+  int satVerdicts = 0;         // candidates the SAT solver settled before the search did
+  bool satOverBudget = false;  // a SAT solver gave up for want of memory
 
-  // Four lines: nodes, states, elapsed seconds and the peak resident memory of the process.
+  // Five lines: nodes, states, SAT verdicts, elapsed seconds and the peak resident memory of the
+  // process.
   void Write(std::ostream& out) const;
 
  private:

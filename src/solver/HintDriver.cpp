@@ -60,7 +60,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       spent[i] += progress.Nodes() - before;
       if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
         memo.CapGrowth(control.memoBytesBesideSat);
-        sat.Start();
+        sat.Start(memo.Bytes());
       }
       if (attempt == Attempt::Stopped) {
         if (progress.Cancelled() || progress.OutOfPositions()) return false;
@@ -103,6 +103,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     stats->peakDepth = std::max(stats->peakDepth, search.PeakDepth());
     stats->attempts += attempts;
     stats->satSettled += sat.Settled();
+    stats->satOverBudget = stats->satOverBudget || sat.OverBudget();
   }
   return result;
 }

@@ -22,7 +22,8 @@ struct HintStats {
   std::size_t memoEntries = 0;
   std::size_t peakDepth = 0;
   int attempts = 0;
-  int satSettled = 0;  // candidates the SAT side settled before the search did
+  int satSettled = 0;          // candidates the SAT side settled before the search did
+  bool satOverBudget = false;  // the SAT side gave up for want of memory
 };
 
 // Decides which candidate is the first in order that leads to a finish.

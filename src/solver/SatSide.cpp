@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "solver/Replay.h"
+#include "solver/ResidentMemory.h"
 #include "solver/SatRefuter.h"
 
 namespace pebblewalk {
@@ -59,8 +60,12 @@ SatSide::~SatSide() {
   if (thread_.joinable()) thread_.join();
 }
 
-void SatSide::Start() {
+void SatSide::Start(std::size_t memoBytes) {
   if (thread_.joinable()) return;
+  const std::int64_t resident = ResidentBytes();
+  residentLimit_ = resident == 0 ? 0
+                                 : resident - static_cast<std::int64_t>(memoBytes) +
+                                       static_cast<std::int64_t>(control_.memoBytes);
   thread_ = std::thread([this] {
     // The SAT side only ever helps: should it fail (out of memory, say), the search decides
     // alone, and nothing escapes this thread to end the program.
@@ -76,6 +81,19 @@ bool SatSide::Stopping() const {
          (control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed));
 }
 
+// Polled by the solver between its steps, so the resident size is read only every few
+// milliseconds.
+bool SatSide::OutOfMemory() {
+  if (residentLimit_ == 0) return false;
+  constexpr auto Interval = std::chrono::milliseconds(5);
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastLook_ < Interval) return false;
+  lastLook_ = now;
+  if (ResidentBytes() <= residentLimit_) return false;
+  overBudget_ = true;
+  return true;
+}
+
 void SatSide::Record(std::size_t candidate, Known verdict) {
   if (!verdicts_.Set(candidate, verdict)) return;
   ++settled_;
@@ -87,10 +105,10 @@ void SatSide::Run() {
   if (!question) return;
   std::size_t asking = None;
   SatRefuter refuter(*question, [&] {
-    return Stopping() || (asking != None && verdicts_.Get(asking) != Known::Open);
+    return Stopping() || (asking != None && verdicts_.Get(asking) != Known::Open) || OutOfMemory();
   });
   std::vector<bool> shutOut(plan_.size(), false);
-  while (!Stopping() && !verdicts_.AnswerKnown()) {
+  while (!Stopping() && !overBudget_ && !verdicts_.AnswerKnown()) {
     const std::size_t front = verdicts_.Front();
     // Everything before the front fails: the solver may forget those walks for good.
     for (std::size_t i = 0; i < front; ++i)

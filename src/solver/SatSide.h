@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -41,14 +43,22 @@ class SatSide {
   SatSide(const SatSide&) = delete;
   SatSide& operator=(const SatSide&) = delete;
 
-  void Start();
+  // Joins the search, whose failure memo holds `memoBytes` now. The solver may grow the process
+  // until the hint as a whole holds control.memoBytes: from what the process held at the join
+  // less the memo (which is the hint's own), by the whole budget. The memo is capped by then, so
+  // that what it may still take is part of that budget. A solver that needs more gives up, and
+  // the search decides alone.
+  void Start(std::size_t memoBytes);
   bool Started() const { return thread_.joinable(); }
   // Candidates this side settled first.
   int Settled() const { return settled_.load(); }
+  // Whether it gave up for want of memory.
+  bool OverBudget() const { return overBudget_.load(); }
 
  private:
   void Run();
   bool Stopping() const;
+  bool OutOfMemory();
   void Record(std::size_t candidate, Known verdict);
 
   const BoardState& state_;
@@ -59,6 +69,9 @@ class SatSide {
   const std::atomic<std::size_t>& searching_;
   std::atomic<bool> finished_{false};
   std::atomic<int> settled_{0};
+  std::atomic<bool> overBudget_{false};
+  std::int64_t residentLimit_ = 0;
+  std::chrono::steady_clock::time_point lastLook_;
   std::thread thread_;
 };
 

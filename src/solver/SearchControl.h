@@ -12,7 +12,7 @@ struct SearchControl {
   const std::atomic<bool>* cancel = nullptr;
   // Positions searched so far, for a progress display; updated every few thousand positions.
   std::atomic<std::uint64_t>* nodes = nullptr;
-  // Upper bound of the failure memo of the fast search.
+  // Upper bound of the failure memo of the fast search, and of the memory of the whole hint.
   std::size_t memoBytes = std::size_t{128} << 20;
   // Stop after this many positions (0: no limit). Lets a benchmark cut the literal search off.
   // A search held to a position limit runs without the SAT side below, so that whether it
@@ -23,7 +23,8 @@ struct SearchControl {
   // it up may need a proof that no depth-first search finds in any time.
   std::uint64_t satAfter = 250'000;
   // Once the SAT solver has joined, the failure memo grows no further than this, leaving the rest
-  // of memoBytes to the solver's clauses: the two together stay within memoBytes.
+  // of memoBytes to the solver, which gives up rather than take more: the two together stay
+  // within memoBytes.
   std::size_t memoBytesBesideSat = std::size_t{48} << 20;
 };
 

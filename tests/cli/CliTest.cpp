@@ -177,7 +177,7 @@ TEST_F(CliTest, StatsGoToStandardError) {
   std::vector<std::string> labels;
   for (std::string line; std::getline(lines, line);)
     labels.push_back(line.substr(0, line.find(':')));
-  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "elapsed", "peak memory"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "sat verdicts", "elapsed", "peak memory"}));
 }
 
 TEST_F(CliTest, TimeLimitStopsTheSearch) {

@@ -1,0 +1,22 @@
+#include "solver/ResidentMemory.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace pebblewalk {
+
+std::int64_t ResidentBytes() {
+  // The second field of statm is the resident size in pages; one short read, cheap enough to
+  // poll several times a second.
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (statm == nullptr) return 0;
+  long long size = 0;
+  long long resident = 0;
+  const int read = std::fscanf(statm, "%lld %lld", &size, &resident);
+  std::fclose(statm);
+  if (read != 2) return 0;
+  return static_cast<std::int64_t>(resident) * static_cast<std::int64_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace pebblewalk

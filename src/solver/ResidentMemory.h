@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pebblewalk {
+
+// The memory this process holds in RAM now, in bytes; 0 where the system does not say.
+std::int64_t ResidentBytes();
+
+}  // namespace pebblewalk
