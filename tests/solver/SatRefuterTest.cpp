@@ -100,6 +100,31 @@ TEST(SatRefuterTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
   std::cout << settledBySat << " candidates settled by the SAT side first\n";
 }
 
+// A SAT side that outgrows the hint's memory bound gives up and leaves the search running: the
+// hint goes on until it is cancelled.
+TEST(SatRefuterTest, SolverOverTheMemoryBoundGivesUpAndTheSearchGoesOn) {
+  const BoardState state = testdata::HardBoard();
+  std::atomic<bool> cancel{false};
+  std::atomic<std::uint64_t> nodes{0};
+  SearchControl control;
+  control.cancel = &cancel;
+  control.nodes = &nodes;
+  control.satAfter = 0;
+  control.memoBytes = std::size_t{64} << 10;
+  control.memoBytesBesideSat = std::size_t{32} << 10;
+  // Long enough for the solver to build its clauses, which alone outgrow the bound.
+  std::thread canceller([&] {
+    while (nodes.load() < 1'000'000) std::this_thread::yield();
+    cancel = true;
+  });
+  HintStats stats;
+  const HintResult result = FindHint(state, control, &stats);
+  canceller.join();
+  EXPECT_EQ(result.outcome, HintOutcome::Stopped);
+  EXPECT_TRUE(stats.satOverBudget);
+  EXPECT_EQ(stats.satSettled, 0);
+}
+
 struct ReplayCase {
   const char* name;
   std::vector<Coord> moves;
