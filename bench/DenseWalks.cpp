@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "Measure.h"
@@ -59,9 +62,13 @@ constexpr Frontier FrontierPositions[] = {
     {"c.txt", {9, 12}, {4, 12}, {4, 24}},
     {"d.txt", {26, 17}, {26, 19}, {4, 19}},
 };
-std::vector<std::pair<std::string, HintResult>>& FrontierAnswers() {
-  static std::vector<std::pair<std::string, HintResult>> answers;
+std::vector<std::pair<std::string, Measured>>& FrontierAnswers() {
+  static std::vector<std::pair<std::string, Measured>> answers;
   return answers;
+}
+std::vector<std::pair<std::string, double>>& CancelLatencies() {
+  static std::vector<std::pair<std::string, double>> latencies;
+  return latencies;
 }
 
 std::string& PositionsDirectory() {
@@ -153,18 +160,25 @@ void RunDenseWalk(benchmark::State& st, const std::string& name, const BoardStat
   Walks().push_back(end);
 }
 
-void RunFrontier(benchmark::State& st, const Frontier& f) {
+std::optional<BoardState> FrontierState(const Frontier& f) {
   const StrictLoad load = LoadPuzzleStrictly(std::string(PEBBLEWALK_FRONTIER_DIR) + "/" + f.file);
-  if (!load.state) {
-    st.SkipWithError(load.error.c_str());
-    return;
-  }
+  if (!load.state) return std::nullopt;
   BoardState state = *load.state;
   state.AwaitingStart = false;
   state.PrevX = f.previous.x;
   state.PrevY = f.previous.y;
   state.CurX = f.current.x;
   state.CurY = f.current.y;
+  return state;
+}
+
+void RunFrontier(benchmark::State& st, const Frontier& f) {
+  const std::optional<BoardState> loaded = FrontierState(f);
+  if (!loaded) {
+    st.SkipWithError("cannot load the frontier position");
+    return;
+  }
+  const BoardState state = *loaded;
   Measured m;
   for (auto _ : st) {
     m = Ask(std::string("frontier/") + f.file, Kind::Frontier, state);
@@ -172,8 +186,39 @@ void RunFrontier(benchmark::State& st, const Frontier& f) {
   }
   st.counters["nodes"] = static_cast<double>(m.nodes);
   st.counters["peak_MiB"] = static_cast<double>(m.peakBytes) / (1 << 20);
+  st.counters["wall_s"] = m.wallSeconds;
+  st.counters["cpu_all_threads_s"] = m.processSeconds;
   st.SetLabel(Show(m.result));
-  FrontierAnswers().emplace_back(f.file, m.result);
+  FrontierAnswers().push_back({f.file, m});
+}
+
+// How long a hint takes to come back once cancelled, both threads stopped and joined: cancelled
+// after a range of delays on the frontier positions, where the SAT side has joined by then.
+void RunCancel(benchmark::State& st, const Frontier& f) {
+  const std::optional<BoardState> state = FrontierState(f);
+  if (!state) {
+    st.SkipWithError("cannot load the frontier position");
+    return;
+  }
+  double slowest = 0;
+  for (auto _ : st)
+    for (const double delay : {0.05, 0.5, 1.0, 2.0, 4.0}) {
+      std::atomic<bool> cancel{false};
+      SearchControl control;
+      control.cancel = &cancel;
+      std::chrono::steady_clock::time_point cancelled;
+      std::thread hint([&] { FindHint(*state, control); });
+      std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+      cancelled = std::chrono::steady_clock::now();
+      cancel = true;
+      hint.join();
+      const double latency =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+      slowest = std::max(slowest, latency);
+      st.SetIterationTime(latency);
+    }
+  st.counters["slowest_ms"] = slowest * 1e3;
+  CancelLatencies().emplace_back(f.file, slowest);
 }
 
 struct Share {
@@ -233,6 +278,12 @@ void RegisterDenseWalks() {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+  for (const Frontier& f : FrontierPositions)
+    benchmark::RegisterBenchmark((std::string("cancel/") + f.file).c_str(),
+                                 [&f](benchmark::State& st) { RunCancel(st, f); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 void PrintDenseWalkSummary() {
@@ -255,16 +306,22 @@ void PrintDenseWalkSummary() {
     if (!w.cleared) std::printf("walk %s stuck after %d hints\n", w.board.c_str(), w.hints);
   }
   std::printf("hint walks cleared: %d of %zu\n", cleared, Walks().size());
-  for (const auto& [file, result] : FrontierAnswers()) {
+  for (const auto& [file, m] : FrontierAnswers()) {
     const auto known = std::find_if(std::begin(FrontierPositions), std::end(FrontierPositions),
                                     [&](const Frontier& f) { return file == f.file; });
     const HintResult expected{HintOutcome::Mark, known->answer};
-    std::printf("frontier %s: %s (known %s)%s\n", file.c_str(), Show(result).c_str(),
-                Show(expected).c_str(),
-                result.outcome == HintOutcome::Stopped ? ""
-                : result == expected                   ? " same"
-                                                       : " DIFFERENT");
+    const HintResult& result = m.result;
+    std::printf(
+        "frontier %s: %s (known %s)%s; %.1f s wall, %.1f s processor on all threads, %.1f MiB\n",
+        file.c_str(), Show(result).c_str(), Show(expected).c_str(),
+        result.outcome == HintOutcome::Stopped ? ""
+        : result == expected                   ? " same"
+                                               : " DIFFERENT",
+        m.wallSeconds, m.processSeconds, static_cast<double>(m.peakBytes) / (1 << 20));
   }
+  for (const auto& [file, latency] : CancelLatencies())
+    std::printf("cancel on frontier %s: back within %.1f ms at worst (target <= 100 ms)\n",
+                file.c_str(), latency * 1e3);
 }
 
 }  // namespace pebblewalk::bench

@@ -1,6 +1,7 @@
 #include "Measure.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "PeakMemory.h"
@@ -13,14 +14,25 @@ double ThreadSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double ProcessSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 Measured Measure(const BoardState& state, bool fast, const SearchControl& control) {
   Measured m;
   HintStats stats;
   const std::int64_t before = ResidentBytes();
   ResetPeak();
   const double start = ThreadSeconds();
+  const double processStart = ProcessSeconds();
+  const auto wallStart = std::chrono::steady_clock::now();
   m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
   m.seconds = ThreadSeconds() - start;
+  m.processSeconds = ProcessSeconds() - processStart;
+  m.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
   m.nodes = stats.nodes;
   return m;

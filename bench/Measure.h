@@ -12,8 +12,13 @@ namespace pebblewalk::bench {
 // for other people's work.
 double ThreadSeconds();
 
+// Processor time of the whole process: the hint's own thread and the SAT solver beside it.
+double ProcessSeconds();
+
 struct Measured {
-  double seconds = 0;
+  double seconds = 0;         // processor time of the calling thread
+  double wallSeconds = 0;     // what a player waits
+  double processSeconds = 0;  // processor time of every thread of the hint
   std::uint64_t nodes = 0;
   std::int64_t peakBytes = 0;
   HintResult result;

@@ -22,13 +22,14 @@ Known Settled(const std::vector<Known>& questions) {
 }
 
 constexpr std::uint64_t FirstBudget = 512;
-constexpr std::size_t NotSearching = static_cast<std::size_t>(-1);
+constexpr std::size_t NotSearching = HintRace::NotSearching;
 
 }  // namespace
 
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats) {
-  SharedVerdicts verdicts(plan.size());
+  const auto race = std::make_shared<HintRace>(plan.size());
+  SharedVerdicts& verdicts = race->verdicts;
   std::vector<std::vector<Known>> questions(plan.size());
   for (std::size_t i = 0; i < plan.size(); ++i) {
     questions[i].assign(plan[i].questions.size(), Known::Open);
@@ -36,12 +37,12 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   }
 
   std::uint64_t nodes = 0;
-  std::atomic<bool> interrupt{false};
-  std::atomic<std::size_t> searching{NotSearching};
+  std::atomic<bool>& interrupt = race->interrupt;
+  std::atomic<std::size_t>& searching = race->searching;
   Progress progress(control, nodes, &interrupt);
   FailureMemo memo(control.memoBytes);
   ReducedSearch search(memo, progress);
-  SatSide sat(state, plan, verdicts, control, interrupt, searching);
+  SatSide sat(state, plan, race, control.memoBytes);
   std::vector<std::uint64_t> spent(plan.size(), 0);
   const bool satAllowed = control.nodeLimit == 0;
   int attempts = 0;

@@ -1,5 +1,7 @@
 #include "solver/SatSide.h"
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "solver/Replay.h"
@@ -45,71 +47,101 @@ std::optional<WalkQuestion> HintWalkQuestion(const BoardState& state,
   return question;
 }
 
+// Everything the thread touches: its own copies of the position and the plan, and the race.
+struct SatSide::Job {
+  BoardState state;
+  std::vector<HintCandidate> plan;
+  std::shared_ptr<HintRace> race;
+  std::size_t memoryBudget = 0;
+  std::atomic<bool> finished{false};
+  std::atomic<int> settled{0};
+  std::atomic<bool> overBudget{false};
+  std::int64_t residentLimit = 0;
+  std::chrono::steady_clock::time_point lastLook;
+
+  bool OutOfMemory();
+  void Record(std::size_t candidate, Known verdict);
+  void Run();
+};
+
 SatSide::SatSide(const BoardState& state, const std::vector<HintCandidate>& plan,
-                 SharedVerdicts& verdicts, const SearchControl& control,
-                 std::atomic<bool>& interrupt, const std::atomic<std::size_t>& searching)
-    : state_(state),
-      plan_(plan),
-      verdicts_(verdicts),
-      control_(control),
-      interrupt_(interrupt),
-      searching_(searching) {}
+                 std::shared_ptr<HintRace> race, std::size_t memoryBudget)
+    : job_(std::make_shared<Job>()) {
+  job_->state = state;
+  job_->plan = plan;
+  job_->race = std::move(race);
+  job_->memoryBudget = memoryBudget;
+}
 
 SatSide::~SatSide() {
-  finished_ = true;
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  job_->finished = true;
+  constexpr auto Grace = std::chrono::milliseconds(10);
+  if (done_.wait_for(Grace) == std::future_status::ready)
+    thread_.join();
+  else
+    thread_.detach();
+}
+
+int SatSide::Settled() const {
+  return job_->settled.load();
+}
+
+bool SatSide::OverBudget() const {
+  return job_->overBudget.load();
 }
 
 void SatSide::Start(std::size_t memoBytes) {
   if (thread_.joinable()) return;
   const std::int64_t resident = ResidentBytes();
-  residentLimit_ = resident == 0 ? 0
-                                 : resident - static_cast<std::int64_t>(memoBytes) +
-                                       static_cast<std::int64_t>(control_.memoBytes);
-  thread_ = std::thread([this] {
+  job_->residentLimit = resident == 0 ? 0
+                                      : resident - static_cast<std::int64_t>(memoBytes) +
+                                            static_cast<std::int64_t>(job_->memoryBudget);
+  std::promise<void> done;
+  done_ = done.get_future();
+  thread_ = std::thread([job = job_, done = std::move(done)]() mutable {
     // The SAT side only ever helps: should it fail (out of memory, say), the search decides
     // alone, and nothing escapes this thread to end the program.
     try {
-      Run();
+      job->Run();
     } catch (...) {
     }
+    done.set_value();
   });
-}
-
-bool SatSide::Stopping() const {
-  return finished_.load(std::memory_order_relaxed) ||
-         (control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed));
 }
 
 // Polled by the solver between its steps, so the resident size is read only every few
 // milliseconds.
-bool SatSide::OutOfMemory() {
-  if (residentLimit_ == 0) return false;
+bool SatSide::Job::OutOfMemory() {
+  if (residentLimit == 0) return false;
   constexpr auto Interval = std::chrono::milliseconds(5);
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastLook_ < Interval) return false;
-  lastLook_ = now;
-  if (ResidentBytes() <= residentLimit_) return false;
-  overBudget_ = true;
+  if (now - lastLook < Interval) return false;
+  lastLook = now;
+  if (ResidentBytes() <= residentLimit) return false;
+  overBudget = true;
   return true;
 }
 
-void SatSide::Record(std::size_t candidate, Known verdict) {
-  if (!verdicts_.Set(candidate, verdict)) return;
-  ++settled_;
-  if (searching_.load() == candidate || verdicts_.AnswerKnown()) interrupt_ = true;
+void SatSide::Job::Record(std::size_t candidate, Known verdict) {
+  SharedVerdicts& verdicts = race->verdicts;
+  if (!verdicts.Set(candidate, verdict)) return;
+  ++settled;
+  if (race->searching.load() == candidate || verdicts.AnswerKnown()) race->interrupt = true;
 }
 
-void SatSide::Run() {
-  const std::optional<WalkQuestion> question = HintWalkQuestion(state_, plan_);
+void SatSide::Job::Run() {
+  const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
   if (!question) return;
+  const SharedVerdicts& verdicts = race->verdicts;
   std::size_t asking = None;
   SatRefuter refuter(*question, [&] {
-    return Stopping() || (asking != None && verdicts_.Get(asking) != Known::Open) || OutOfMemory();
+    return finished.load(std::memory_order_relaxed) ||
+           (asking != None && verdicts.Get(asking) != Known::Open) || OutOfMemory();
   });
-  std::vector<bool> shutOut(plan_.size(), false);
-  while (!Stopping() && !overBudget_ && !verdicts_.AnswerKnown()) {
-    const std::size_t front = verdicts_.Front();
+  std::vector<bool> shutOut(plan.size(), false);
+  while (!finished && !overBudget && !verdicts.AnswerKnown()) {
+    const std::size_t front = verdicts.Front();
     // Everything before the front fails: the solver may forget those walks for good.
     for (std::size_t i = 0; i < front; ++i)
       if (!shutOut[i]) {
@@ -125,7 +157,7 @@ void SatSide::Run() {
     } else if (verdict == SatRefuter::Verdict::Walk) {
       // A walk the rules reject would mean the clauses admit what the game does not; the
       // search alone decides then.
-      if (!HintWalkReplays(state_, plan_, front, refuter.Walk())) return;
+      if (!HintWalkReplays(state, plan, front, refuter.Walk())) return;
       Record(front, Known::Yes);
     }
   }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstddef>
-#include <cstdint>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "board/BoardState.h"
 #include "solver/HintPlan.h"
 #include "solver/SatEncoding.h"
-#include "solver/SearchControl.h"
 #include "solver/SharedVerdicts.h"
 
 namespace pebblewalk {
@@ -27,51 +26,55 @@ std::optional<WalkQuestion> HintWalkQuestion(const BoardState& state,
 bool HintWalkReplays(const BoardState& state, const std::vector<HintCandidate>& plan,
                      std::size_t candidate, const std::vector<Coord>& walk);
 
+// What the search and the SAT side share while they race on one hint. The SAT side's thread holds
+// it too, so that a thread still winding down after the hint has returned touches nothing that
+// belongs to the hint.
+struct HintRace {
+  explicit HintRace(std::size_t candidates) : verdicts(candidates) {}
+  SharedVerdicts verdicts;
+  // Raised when the SAT side settles what the search works on, or the whole answer.
+  std::atomic<bool> interrupt{false};
+  // The candidate the search works on; NotSearching between candidates.
+  static constexpr std::size_t NotSearching = static_cast<std::size_t>(-1);
+  std::atomic<std::size_t> searching{NotSearching};
+};
+
 // The SAT half of a hint, on a thread of its own beside the depth-first search. It takes the
 // first candidate in order that is still open, asks the SAT solver whether a walk through it
 // clears the board, and records the verdict: a refutation at once, a walk only after it has
-// been replayed under the game's rules. A verdict that settles what the search is working on
-// (`searching`), or the whole answer, raises `interrupt` so the search moves on.
+// been replayed under the game's rules. A verdict that settles what the search is working on,
+// or the whole answer, raises the race's interrupt so the search moves on.
+//
+// It stops when the hint ends, however it ends: the search notices a cancel within
+// milliseconds and the hint returns, which stops this side. A solver stops at its next poll,
+// which one of its clean-up passes can hold up for a few hundred milliseconds on a large
+// board, and freeing its clauses takes a while too; the hint waits for neither, so the thread
+// works only on what it owns and finishes on its own.
 class SatSide {
  public:
-  // `state`, `plan` and everything else must outlive the object.
-  SatSide(const BoardState& state, const std::vector<HintCandidate>& plan, SharedVerdicts& verdicts,
-          const SearchControl& control, std::atomic<bool>& interrupt,
-          const std::atomic<std::size_t>& searching);
-  // Stops the thread within milliseconds and waits for it.
+  // `memoryBudget`: the most the whole hint may hold (see Start).
+  SatSide(const BoardState& state, const std::vector<HintCandidate>& plan,
+          std::shared_ptr<HintRace> race, std::size_t memoryBudget);
   ~SatSide();
   SatSide(const SatSide&) = delete;
   SatSide& operator=(const SatSide&) = delete;
 
   // Joins the search, whose failure memo holds `memoBytes` now. The solver may grow the process
-  // until the hint as a whole holds control.memoBytes: from what the process held at the join
-  // less the memo (which is the hint's own), by the whole budget. The memo is capped by then, so
-  // that what it may still take is part of that budget. A solver that needs more gives up, and
-  // the search decides alone.
+  // until the hint as a whole holds the budget: from what the process held at the join less the
+  // memo (which is the hint's own), by the whole budget. The memo is capped by then, so that
+  // what it may still take is part of that budget. A solver that needs more gives up, and the
+  // search decides alone.
   void Start(std::size_t memoBytes);
   bool Started() const { return thread_.joinable(); }
   // Candidates this side settled first.
-  int Settled() const { return settled_.load(); }
+  int Settled() const;
   // Whether it gave up for want of memory.
-  bool OverBudget() const { return overBudget_.load(); }
+  bool OverBudget() const;
 
  private:
-  void Run();
-  bool Stopping() const;
-  bool OutOfMemory();
-  void Record(std::size_t candidate, Known verdict);
-
-  const BoardState& state_;
-  const std::vector<HintCandidate>& plan_;
-  SharedVerdicts& verdicts_;
-  const SearchControl control_;
-  std::atomic<bool>& interrupt_;
-  const std::atomic<std::size_t>& searching_;
-  std::atomic<bool> finished_{false};
-  std::atomic<int> settled_{0};
-  std::atomic<bool> overBudget_{false};
-  std::int64_t residentLimit_ = 0;
-  std::chrono::steady_clock::time_point lastLook_;
+  struct Job;
+  std::shared_ptr<Job> job_;
+  std::future<void> done_;
   std::thread thread_;
 };
 
