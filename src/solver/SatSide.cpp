@@ -1,5 +1,7 @@
 #include "solver/SatSide.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -93,10 +95,13 @@ bool SatSide::OverBudget() const {
 
 void SatSide::Start(std::size_t memoBytes) {
   if (thread_.joinable()) return;
+  // The solver's clean-ups copy its clauses to a new block in one step, growing it by over ten
+  // MiB between two looks: it stops that much short of the budget.
+  constexpr std::int64_t Margin = std::int64_t{16} << 20;
   const std::int64_t resident = ResidentBytes();
   job_->residentLimit = resident == 0 ? 0
                                       : resident - static_cast<std::int64_t>(memoBytes) +
-                                            static_cast<std::int64_t>(job_->memoryBudget);
+                                            static_cast<std::int64_t>(job_->memoryBudget) - Margin;
   std::promise<void> done;
   done_ = done.get_future();
   thread_ = std::thread([job = job_, done = std::move(done)]() mutable {
@@ -106,6 +111,10 @@ void SatSide::Start(std::size_t memoBytes) {
       job->Run();
     } catch (...) {
     }
+    // The solver's clauses are many small blocks, which the allocator keeps for this thread
+    // once freed; hand them back, or the memo growing after a solver that gave up would take
+    // the hint past its budget.
+    malloc_trim(0);
     done.set_value();
   });
 }

@@ -25,7 +25,7 @@ struct SearchControl {
   // Once the SAT solver has joined, the failure memo grows no further than this, leaving the rest
   // of memoBytes to the solver, which gives up rather than take more: the two together stay
   // within memoBytes.
-  std::size_t memoBytesBesideSat = std::size_t{48} << 20;
+  std::size_t memoBytesBesideSat = std::size_t{32} << 20;
 };
 
 // The outcome of one search: a clearing sequence exists, none exists, or the search was stopped
