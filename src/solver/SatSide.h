@@ -60,10 +60,10 @@ class SatSide {
   SatSide& operator=(const SatSide&) = delete;
 
   // Joins the search, whose failure memo holds `memoBytes` now. The solver may grow the process
-  // until the hint as a whole holds the budget: from what the process held at the join less the
-  // memo (which is the hint's own), by the whole budget. The memo is capped by then, so that
-  // what it may still take is part of that budget. A solver that needs more gives up, and the
-  // search decides alone.
+  // until the hint as a whole nearly holds the budget: from what the process held at the join
+  // less the memo (which is the hint's own), by the whole budget less a margin for the growth
+  // between two looks. The memo is capped by then, so that what it may still take is part of
+  // that budget. A solver that needs more gives up, and the search decides alone.
   void Start(std::size_t memoBytes);
   bool Started() const { return thread_.joinable(); }
   // Candidates this side settled first.
