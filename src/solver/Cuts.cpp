@@ -10,6 +10,9 @@ namespace {
 
 using VertexMask = std::uint32_t;  // one bit per column (or per row)
 
+// How many stones back from the last one the end wall looks.
+constexpr int EndWalls = 2;
+
 constexpr LineMask Bit(int i) {
   return LineMask{1} << i;
 }
@@ -103,7 +106,7 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   for (int i = 0; i < lastCount; ++i) {
     const LastStone& f = last[static_cast<std::size_t>(i)];
     const bool onItsLines = next == Axis::Column ? x == f.x : y == f.y;
-    if (!onItsLines && !EndOfWalkPossible(stones, x, y, next, f)) return Cut::EndWall;
+    if (!onItsLines && !EndOfWalkPossible(stones, x, y, next, f, EndWalls)) return Cut::EndWall;
   }
   return Cut::None;
 }

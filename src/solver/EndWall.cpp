@@ -29,8 +29,9 @@ constexpr std::int32_t Along(Axis axis, std::int32_t x, std::int32_t y) {
 
 class EndCheck {
  public:
-  EndCheck(const Stones& stones, std::int32_t x, std::int32_t y, Axis next, LastStone last)
-      : stones_(stones), x_(x), y_(y), next_(next), last_(last) {}
+  EndCheck(const Stones& stones, std::int32_t x, std::int32_t y, Axis next, LastStone last,
+           int walls)
+      : stones_(stones), x_(x), y_(y), next_(next), last_(last), walls_(walls) {}
 
   bool Possible() const {
     const Axis v = last_.approach;
@@ -47,7 +48,8 @@ class EndCheck {
     for (LineMask m = landable; m != 0; m &= m - 1) {
       const int g = std::countr_zero(m);
       const LineMask beyond = lastAt > g ? Below(g) : Above(g);
-      if (StrandedReachable(stranded & beyond, landable & beyond) && WallOnCrossingHolds(g))
+      if (StrandedReachable(stranded & beyond, landable & beyond) &&
+          WallsHold(Cell(v, line, g), w, walls_))
         return true;
     }
     return false;
@@ -89,46 +91,66 @@ class EndCheck {
     return true;
   }
 
-  // g, at index `g` of v, stands until the move h -> g along its crossing line w.
-  bool WallOnCrossingHolds(int g) const {
-    const Axis v = last_.approach;
-    const Axis w = Other(v);
-    const Point wall = Cell(v, LineOf(v, last_.x, last_.y), g);
-    const std::int32_t line = LineOf(w, wall.x, wall.y);
-    const int wallAt = Along(w, wall.x, wall.y);
-    const LineMask onW = Partners(w, wall);
-    const LineMask startsOnW = Starts(w, wall);
+  // The stones that may be landed on just before `wall`, which is landed on along `into` and
+  // stands until then: a wall on the line L of `into` through it. Every other stone of L goes
+  // while the wall stands or by the move onto it, which sweeps the stones between its start h and
+  // the wall; h is a stone of L landed on along its crossing line, or the current position
+  // starting along L.
+  struct Before {
+    LineMask stones = 0;   // indices along L of the stones that may be h
+    bool current = false;  // whether the current position may be h
+  };
+  Before StonesBefore(Point wall, Axis into) const {
+    const Axis across = Other(into);
+    const std::int32_t line = LineOf(into, wall.x, wall.y);
+    const int wallAt = Along(into, wall.x, wall.y);
+    const LineMask onL = Partners(into, wall);
+    const LineMask startsOnL = Starts(into, wall);
+    LineMask reach = onL | startsOnL;  // where h may lie
     bool sideNeedsH = false;
     for (const LineMask side : {Below(wallAt), Above(wallAt)}) {
-      const LineMask stones = onW & side;
-      const LineMask starts = startsOnW & side;
-      LineMask needsH = 0;  // stones that only the move h -> g can pick up
+      const LineMask stones = onL & side;
+      const LineMask starts = startsOnL & side;
+      LineMask needsH = 0;  // stones that only the move h -> wall can pick up
       for (LineMask m = stones; m != 0; m &= m - 1) {
         const int t = std::countr_zero(m);
-        const Point s = Cell(w, line, t);
-        const LineMask crossing = Partners(v, s);
-        const LineMask crossingStarts = Starts(v, s);
-        const int crossingAt = Along(v, s.x, s.y);
-        const bool alongW = Over(t, starts, stones);
+        const Point s = Cell(into, line, t);
+        const LineMask crossing = Partners(across, s);
+        const LineMask crossingStarts = Starts(across, s);
+        const int crossingAt = Along(across, s.x, s.y);
+        const bool alongL = Over(t, starts, stones);
         const bool alongCrossing = Over(crossingAt, crossingStarts, crossing);
         const bool landedAndLeft = ((starts & ~Bit(t)) != 0 && crossing != 0) ||
                                    (crossingStarts != 0 && (stones & ~Bit(t)) != 0);
-        if (!alongW && !alongCrossing && !landedAndLeft) needsH |= Bit(t);
+        if (!alongL && !alongCrossing && !landedAndLeft) needsH |= Bit(t);
       }
       if (needsH == 0) continue;
-      if (sideNeedsH) return false;  // h lies on one side of g
+      if (sideNeedsH) return {};  // h lies on one side of the wall
       sideNeedsH = true;
-      // h is the farthest of them or a stone beyond it, landed on along its crossing line, or
-      // the current position when the first move goes straight to g.
+      // h is the farthest of them or a point beyond it.
       const bool belowWall = side == Below(wallAt);
       const int far = belowWall ? std::countr_zero(needsH) : Highest(needsH);
-      const LineMask reach = (belowWall ? Below(far) : Above(far)) | Bit(far);
-      bool haveH = ((startsOnW & ~onW) & side & reach) != 0;
-      for (LineMask m = stones & reach; m != 0 && !haveH; m &= m - 1)
-        haveH = Starts(v, Cell(w, line, std::countr_zero(m))) != 0;
-      if (!haveH) return false;
+      reach &= side & ((belowWall ? Below(far) : Above(far)) | Bit(far));
     }
-    return true;
+    Before before;
+    before.current = ((startsOnL & ~onL) & reach) != 0;
+    for (LineMask m = onL & reach; m != 0; m &= m - 1) {
+      const int t = std::countr_zero(m);
+      if (Starts(across, Cell(into, line, t)) != 0) before.stones |= Bit(t);
+    }
+    return before;
+  }
+
+  // Whether the walk can end with `walls` walls in a row: `wall` landed on along `into` and,
+  // when more walls are asked for, one of the stones before it a wall of its own.
+  bool WallsHold(Point wall, Axis into, int walls) const {
+    const Before before = StonesBefore(wall, into);
+    if (before.current) return true;  // the walk is nearly over: nothing more to say
+    if (walls == 1) return before.stones != 0;
+    const std::int32_t line = LineOf(into, wall.x, wall.y);
+    for (LineMask m = before.stones; m != 0; m &= m - 1)
+      if (WallsHold(Cell(into, line, std::countr_zero(m)), Other(into), walls - 1)) return true;
+    return false;
   }
 
   const Stones& stones_;
@@ -136,13 +158,14 @@ class EndCheck {
   std::int32_t y_;
   Axis next_;
   LastStone last_;
+  int walls_;
 };
 
 }  // namespace
 
 bool EndOfWalkPossible(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
-                       LastStone last) {
-  return EndCheck(stones, x, y, next, last).Possible();
+                       LastStone last, int walls) {
+  return EndCheck(stones, x, y, next, last, walls).Possible();
 }
 
 }  // namespace pebblewalk

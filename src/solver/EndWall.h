@@ -16,7 +16,8 @@ struct LastStone {
 };
 
 // Whether the end of the walk that the last stone forces is still possible from (x, y), the next
-// move along `next`. False means no sequence of moves clears `stones`; true decides nothing.
+// move along `next`, looking `walls` stones back from the last one (1 or more). False means no
+// sequence of moves clears `stones`; true decides nothing.
 // Preconditions as for the other cuts, and the line of the next move through (x, y) is neither
 // of the last stone's lines.
 //
@@ -39,10 +40,22 @@ struct LastStone {
 //    along v starts at a stone of v landed on along its crossing line and ends on one, or on f.
 //    Such a stone beyond g needs two of them beyond g, one on each side of it.
 //
+//  - h is a stone of w landed on along its crossing line u (the move onto it turns), or the
+//    current position. There must be one, among the stones that the first wall leaves for h.
+//
 // The test tries every stone of v that can be landed on along its crossing line as g; the
 // position is hopeless when none of them passes both walls (or there is none at all). It costs
 // a walk over v and over the crossing line of each such stone.
+//
+// The wall repeats one stone further back. Unless h is the current position, h is landed on third
+// to last, by a move k -> h along u, and until then nothing has crossed, left or landed on h
+// either: h is a wall on u, with the very argument that made g a wall on w, and k must lie where
+// that wall leaves room for it. (u is neither v nor w, and f and g lie on neither: the stones
+// that the argument counts on are all still there.) Each wall is a necessary condition on one
+// stone of the walk's end, so a chain that fails any of them is not the end of any walk; with
+// `walls` = 2 the test tries every h that the first wall allows and asks for its wall, and so on
+// further back. The walk that ends k -> h -> g -> f from the current position is left alone.
 bool EndOfWalkPossible(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
-                       LastStone last);
+                       LastStone last, int walls);
 
 }  // namespace pebblewalk

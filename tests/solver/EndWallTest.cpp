@@ -133,7 +133,7 @@ struct Tally {
   int onlyByWall = 0;  // ... where the other cuts say nothing
 };
 
-Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positions) {
+Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positions, int walls) {
   std::mt19937 rng(seed);
   Tally tally;
   for (int i = 0; i < positions; ++i) {
@@ -142,25 +142,32 @@ Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positio
     if (stones.Empty()) continue;
     bool refuted = false;
     for (const LastStone f : LastStones(p, stones))
-      refuted = refuted || !EndOfWalkPossible(stones, p.x, p.y, p.next, f);
+      refuted = refuted || !EndOfWalkPossible(stones, p.x, p.y, p.next, f, walls);
     if (!refuted) continue;
     ++tally.refuted;
-    if (FindCut(stones, p.x, p.y, p.next) == Cut::EndWall) ++tally.onlyByWall;
+    const Cut cut = FindCut(stones, p.x, p.y, p.next);
+    if (cut != Cut::Unlinked && cut != Cut::OddTrail) ++tally.onlyByWall;
     EXPECT_FALSE(TurningSearch(p.grid, p.x, p.y, p.next, p.size))
         << "position " << i << " at " << p.x << "," << p.y;
   }
   return tally;
 }
 
-// Only hopeless positions are refuted, whether or not another cut would have refuted them first.
+// Only hopeless positions are refuted, whether or not another cut would have refuted them first,
+// however many stones back the wall looks; each stone further back refutes more.
 TEST(EndWallTest, RefutesOnlyPositionsThatCannotBeCleared) {
-  const Tally scattered = CheckWall(&Scattered, 31, 40000);
-  const Tally midGame = CheckWall(&MidGame, 32, 20000);
-  std::cout << scattered.refuted << " scattered and " << midGame.refuted
-            << " mid-game positions refuted; " << scattered.onlyByWall + midGame.onlyByWall
-            << " of them by the wall alone\n";
-  EXPECT_GT(scattered.refuted, 5000);
-  EXPECT_GT(midGame.refuted, 500);
+  int refutedBefore = 0;
+  for (const int walls : {1, 2, 3}) {
+    const Tally scattered = CheckWall(&Scattered, 31, 40000, walls);
+    const Tally midGame = CheckWall(&MidGame, 32, 20000, walls);
+    std::cout << walls << " walls: " << scattered.refuted << " scattered and " << midGame.refuted
+              << " mid-game positions refuted; " << scattered.onlyByWall + midGame.onlyByWall
+              << " of them by the end wall alone\n";
+    EXPECT_GT(scattered.refuted, 5000);
+    EXPECT_GT(midGame.refuted, 500);
+    EXPECT_GT(scattered.refuted + midGame.refuted, refutedBefore) << walls << " walls";
+    refutedBefore = scattered.refuted + midGame.refuted;
+  }
 }
 
 // The last stone is f; g the stone landed on second to last.
@@ -184,6 +191,13 @@ TEST(EndWallTest, Fixtures) {
       // f = (5, 7) is reached from (5, 1); the move from (1, 1) onto it sweeps nothing, and
       // (1, 4) -> (1, 1) -> (5, 1) -> (5, 7) ends the walk, the last move passing (5, 2) and
       // (5, 4).
+      // f = (3, 0) is reached from (3, 4) only, and (3, 4) from (1, 4) only, whose column it
+      // splits: (1, 3) below and (1, 5) above can each go only by the move onto (1, 4).
+      {"the stone before the last but one is a wall too",
+       {{3, 0}, {1, 1}, {1, 2}, {5, 2}, {1, 3}, {1, 4}, {3, 4}, {1, 5}, {5, 5}},
+       {4, 1},
+       Axis::Row,
+       Cut::EndWall},
       {"a walk through the wall",
        {{1, 1}, {1, 3}, {1, 4}, {2, 4}, {5, 1}, {5, 2}, {5, 4}, {5, 7}},
        {2, 0},
