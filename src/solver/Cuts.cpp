@@ -10,8 +10,10 @@ namespace {
 
 using VertexMask = std::uint32_t;  // one bit per column (or per row)
 
-// How many stones back from the last one the end wall looks.
-constexpr int EndWalls = 2;
+// How many stones back from the last one the end wall looks. Looking further back is sound but
+// does not pay: on the dense boards it saves under 1% of the positions (none at all where a hint
+// takes millions) and costs more than it saves.
+constexpr int EndWalls = 1;
 
 constexpr LineMask Bit(int i) {
   return LineMask{1} << i;

@@ -91,16 +91,16 @@ class EndCheck {
     return true;
   }
 
-  // The stones that may be landed on just before `wall`, which is landed on along `into` and
-  // stands until then: a wall on the line L of `into` through it. Every other stone of L goes
-  // while the wall stands or by the move onto it, which sweeps the stones between its start h and
-  // the wall; h is a stone of L landed on along its crossing line, or the current position
-  // starting along L.
+  // Where the stone landed on just before `wall` may lie, `wall` being landed on along `into`
+  // and standing until then: a wall on the line L of `into` through it. Every other stone of L
+  // goes while the wall stands or by the move onto it, which sweeps the stones between its start
+  // h and the wall. h is a stone of L landed on along its crossing line (WallsHold checks that),
+  // or the current position starting along L.
   struct Before {
     LineMask stones = 0;   // indices along L of the stones that may be h
     bool current = false;  // whether the current position may be h
   };
-  Before StonesBefore(Point wall, Axis into) const {
+  Before PlacesBefore(Point wall, Axis into) const {
     const Axis across = Other(into);
     const std::int32_t line = LineOf(into, wall.x, wall.y);
     const int wallAt = Along(into, wall.x, wall.y);
@@ -132,24 +132,20 @@ class EndCheck {
       const int far = belowWall ? std::countr_zero(needsH) : Highest(needsH);
       reach &= side & ((belowWall ? Below(far) : Above(far)) | Bit(far));
     }
-    Before before;
-    before.current = ((startsOnL & ~onL) & reach) != 0;
-    for (LineMask m = onL & reach; m != 0; m &= m - 1) {
-      const int t = std::countr_zero(m);
-      if (Starts(across, Cell(into, line, t)) != 0) before.stones |= Bit(t);
-    }
-    return before;
+    return {onL & reach, ((startsOnL & ~onL) & reach) != 0};
   }
 
   // Whether the walk can end with `walls` walls in a row: `wall` landed on along `into` and,
   // when more walls are asked for, one of the stones before it a wall of its own.
   bool WallsHold(Point wall, Axis into, int walls) const {
-    const Before before = StonesBefore(wall, into);
+    const Before before = PlacesBefore(wall, into);
     if (before.current) return true;  // the walk is nearly over: nothing more to say
-    if (walls == 1) return before.stones != 0;
+    const Axis across = Other(into);
     const std::int32_t line = LineOf(into, wall.x, wall.y);
-    for (LineMask m = before.stones; m != 0; m &= m - 1)
-      if (WallsHold(Cell(into, line, std::countr_zero(m)), Other(into), walls - 1)) return true;
+    for (LineMask m = before.stones; m != 0; m &= m - 1) {
+      const Point h = Cell(into, line, std::countr_zero(m));
+      if (Starts(across, h) != 0 && (walls == 1 || WallsHold(h, across, walls - 1))) return true;
+    }
     return false;
   }
 

@@ -191,13 +191,6 @@ TEST(EndWallTest, Fixtures) {
       // f = (5, 7) is reached from (5, 1); the move from (1, 1) onto it sweeps nothing, and
       // (1, 4) -> (1, 1) -> (5, 1) -> (5, 7) ends the walk, the last move passing (5, 2) and
       // (5, 4).
-      // f = (3, 0) is reached from (3, 4) only, and (3, 4) from (1, 4) only, whose column it
-      // splits: (1, 3) below and (1, 5) above can each go only by the move onto (1, 4).
-      {"the stone before the last but one is a wall too",
-       {{3, 0}, {1, 1}, {1, 2}, {5, 2}, {1, 3}, {1, 4}, {3, 4}, {1, 5}, {5, 5}},
-       {4, 1},
-       Axis::Row,
-       Cut::EndWall},
       {"a walk through the wall",
        {{1, 1}, {1, 3}, {1, 4}, {2, 4}, {5, 1}, {5, 2}, {5, 4}, {5, 7}},
        {2, 0},
@@ -209,6 +202,19 @@ TEST(EndWallTest, Fixtures) {
     EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
     EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;
   }
+}
+
+// f = (3, 0) is reached from g = (3, 4) only, and g from h = (1, 4) only. The wall on row 4 lets
+// (1, 4) go its own way, but h splits column 1 in turn: (1, 3) below it and (1, 5) above can each
+// go only by the move onto h, and that move comes from one side.
+TEST(EndWallTest, TheStoneBeforeTheLastButOneIsAWallToo) {
+  const Grid grid =
+      GridWith({{3, 0}, {1, 1}, {1, 2}, {5, 2}, {1, 3}, {1, 4}, {3, 4}, {1, 5}, {5, 5}});
+  const Stones stones = Stones::FromGrid(grid);
+  const LastStone last{3, 0, Axis::Column};
+  EXPECT_TRUE(EndOfWalkPossible(stones, 4, 1, Axis::Row, last, 1));
+  EXPECT_FALSE(EndOfWalkPossible(stones, 4, 1, Axis::Row, last, 2));
+  EXPECT_FALSE(TurningSearch(grid, 4, 1, Axis::Row, 10));
 }
 
 }  // namespace
