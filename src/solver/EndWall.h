@@ -16,7 +16,7 @@ struct LastStone {
 };
 
 // Whether the end of the walk that the last stone forces is still possible from (x, y), the next
-// move along `next`, looking `walls` stones back from the last one (1 or more). False means no
+// move along `next`, looking `walls` stones back from the last one (1 or 2). False means no
 // sequence of moves clears `stones`; true decides nothing.
 // Preconditions as for the other cuts, and the line of the next move through (x, y) is neither
 // of the last stone's lines.
@@ -49,12 +49,13 @@ struct LastStone {
 //
 // The wall repeats one stone further back. Unless h is the current position, h is landed on third
 // to last, by a move k -> h along u, and until then nothing has crossed, left or landed on h
-// either: h is a wall on u, with the very argument that made g a wall on w, and k must lie where
-// that wall leaves room for it. (u is neither v nor w, and f and g lie on neither: the stones
-// that the argument counts on are all still there.) Each wall is a necessary condition on one
-// stone of the walk's end, so a chain that fails any of them is not the end of any walk; with
-// `walls` = 2 the test tries every h that the first wall allows and asks for its wall, and so on
-// further back. The walk that ends k -> h -> g -> f from the current position is left alone.
+// either. The two moves after it, h -> g along w and g -> f along v, meet u at h only (v and u
+// are parallel), so every other stone of u goes while h stands or by k -> h: h is a wall on u,
+// with the very argument that made g a wall on w, and k must lie where that wall leaves room for
+// it. Each wall is a necessary condition on one stone of the walk's end, so with `walls` = 2 the
+// test tries every h that the first wall allows and asks for its wall; the walk that ends
+// k -> h -> g -> f with k the current position is left alone. It stops there: a wall on the
+// line of k would cross v, and the last move g -> f may sweep the stone where they meet.
 bool EndOfWalkPossible(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
                        LastStone last, int walls);
 

@@ -154,10 +154,10 @@ Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positio
 }
 
 // Only hopeless positions are refuted, whether or not another cut would have refuted them first,
-// however many stones back the wall looks; each stone further back refutes more.
+// whether the wall looks one or two stones back; looking further back refutes more.
 TEST(EndWallTest, RefutesOnlyPositionsThatCannotBeCleared) {
   int refutedBefore = 0;
-  for (const int walls : {1, 2, 3}) {
+  for (const int walls : {1, 2}) {
     const Tally scattered = CheckWall(&Scattered, 31, 40000, walls);
     const Tally midGame = CheckWall(&MidGame, 32, 20000, walls);
     std::cout << walls << " walls: " << scattered.refuted << " scattered and " << midGame.refuted
