@@ -1,6 +1,7 @@
 #include "solver/HintDriver.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/FailureMemo.h"
 #include "solver/Progress.h"
@@ -21,7 +22,27 @@ Known Settled(const std::vector<Known>& questions) {
   return Known::Open;
 }
 
+// The first two rounds give every question the first budget, once in each of two orders; the
+// budget doubles from then on.
 constexpr std::uint64_t FirstBudget = 512;
+constexpr int RoundsAtFirstBudget = 2;
+
+std::uint64_t BudgetFor(int round) {
+  return FirstBudget << std::clamp(round - (RoundsAtFirstBudget - 1), 0, 40);
+}
+
+// The move order of each round. Most positions are settled within the first budget by the plain
+// ascending order, which finds a way at once where there is an easy one; the second round tries
+// farthest first, which does best on dense boards. A question still open after that is a hard
+// one: from then on each round tries another order, each question of a candidate starting at its
+// own place in the cycle so that they do not all share one order's blind spot.
+constexpr std::array<int, MoveOrders> RoundOrders = {2, 0, 1, 3};
+
+int OrderFor(int round, std::size_t question) {
+  if (round < RoundsAtFirstBudget) return RoundOrders[static_cast<std::size_t>(round)];
+  return RoundOrders[(static_cast<std::size_t>(round) + question) % RoundOrders.size()];
+}
+
 constexpr std::size_t NotSearching = HintRace::NotSearching;
 
 }  // namespace
@@ -49,13 +70,13 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
 
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
-    const std::uint64_t budget = FirstBudget << std::min(round, 40);
+    const std::uint64_t budget = BudgetFor(round);
     searching = i;
     for (std::size_t q = 0; q < plan[i].questions.size(); ++q) {
       if (verdicts.Get(i) != Known::Open) break;
       if (questions[i][q] != Known::Open) continue;
       ++attempts;
-      const int order = static_cast<int>((static_cast<std::size_t>(round) + q) % MoveOrders);
+      const int order = OrderFor(round, q);
       const std::uint64_t before = progress.Nodes();
       const Attempt attempt = search.Run(plan[i].questions[q], budget, order);
       spent[i] += progress.Nodes() - before;
@@ -87,6 +108,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
         stopped = true;
         break;
       }
+      if (verdicts.Get(i) == Known::Yes) break;  // the first success: nothing after it counts
     }
     if (stopped) break;
     if (verdicts.AnswerKnown()) {
