@@ -197,41 +197,28 @@ void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
   }
 }
 
-// prefix(n) <-> prefix(before n) or any member literal of n; suffix the same from the other end.
-void WalkEncoding::EmitChain(ClauseSink& sink, const std::vector<int>& line,
-                             const std::function<std::vector<int>(int)>& members,
-                             const std::function<int(int)>& prefix,
-                             const std::function<int(int)>& suffix) const {
-  auto chain = [&](const std::function<int(int)>& var, std::size_t first, std::ptrdiff_t step) {
-    int previous = 0;
-    for (std::size_t i = first; i < line.size();
-         i = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) + step)) {
-      const int p = var(line[i]);
-      std::vector<int> back{-p};
-      for (const int member : members(line[i])) {
-        Clause(sink, {-member, p});
-        back.push_back(member);
-      }
-      if (previous != 0) {
-        Clause(sink, {-previous, p});
-        back.push_back(previous);
-      }
-      Clause(sink, back);
-      previous = p;
-    }
-  };
-  if (line.empty()) return;
-  chain(prefix, 0, 1);
-  chain(suffix, line.size() - 1, -1);
-}
-
+// Along each line, prefix(n) <-> prefix(before n) or pos(n), and suffix the same from the other
+// end.
 void WalkEncoding::EmitLineOrs(ClauseSink& sink, int t) const {
   for (int a = 0; a < kAxes; ++a) {
     const Axis axis = static_cast<Axis>(a);
     for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
-      EmitChain(
-          sink, line, [&](int n) { return std::vector<int>{Pos(t, n)}; },
-          [&](int n) { return Prefix(t, axis, n); }, [&](int n) { return Suffix(t, axis, n); });
+      auto chain = [&](auto begin, auto end, auto orOf) {
+        int previous = 0;
+        for (auto n = begin; n != end; ++n) {
+          const int p = orOf(*n);
+          Clause(sink, {-Pos(t, *n), p});
+          if (previous != 0) {
+            Clause(sink, {-previous, p});
+            Clause(sink, {-p, Pos(t, *n), previous});
+          } else {
+            Clause(sink, {-p, Pos(t, *n)});
+          }
+          previous = p;
+        }
+      };
+      chain(line.begin(), line.end(), [&](int n) { return Prefix(t, axis, n); });
+      chain(line.rbegin(), line.rend(), [&](int n) { return Suffix(t, axis, n); });
     }
   }
 }

@@ -102,10 +102,6 @@ class WalkEncoding {
   bool LineHasPartner(Axis axis, int n) const;
 
   void EmitStep(ClauseSink& sink, int t) const;
-  void EmitChain(ClauseSink& sink, const std::vector<int>& line,
-                 const std::function<std::vector<int>(int)>& members,
-                 const std::function<int(int)>& prefix,
-                 const std::function<int(int)>& suffix) const;
   void EmitLineOrs(ClauseSink& sink, int t) const;
   void EmitMustReach(ClauseSink& sink, int t) const;
   void EmitStart(ClauseSink& sink) const;
