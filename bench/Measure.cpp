@@ -5,19 +5,24 @@
 #include <ctime>
 
 #include "PeakMemory.h"
+#include "solver/ResidentMemory.h"
 
 namespace pebblewalk::bench {
 
-double ThreadSeconds() {
+namespace {
+double ClockSeconds(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+}  // namespace
+
+double ThreadSeconds() {
+  return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double ProcessSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+  return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 Measured Measure(const BoardState& state, bool fast, const SearchControl& control) {

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace pebblewalk {
 
@@ -17,6 +20,18 @@ std::int64_t ResidentBytes() {
   std::fclose(statm);
   if (read != 2) return 0;
   return static_cast<std::int64_t>(resident) * static_cast<std::int64_t>(sysconf(_SC_PAGESIZE));
+}
+
+std::int64_t PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) != 0) continue;
+    std::istringstream fields(line.substr(6));
+    std::int64_t kib = 0;
+    if (fields >> kib) return kib * 1024;
+  }
+  return 0;
 }
 
 }  // namespace pebblewalk

@@ -7,4 +7,8 @@ namespace pebblewalk {
 // The memory this process holds in RAM now, in bytes; 0 where the system does not say.
 std::int64_t ResidentBytes();
 
+// The most it has held so far (since the peak was last reset), in bytes; 0 where the system does
+// not say.
+std::int64_t PeakResidentBytes();
+
 }  // namespace pebblewalk
