@@ -256,6 +256,19 @@ void SetPositionsDirectory(std::string directory) {
   PositionsDirectory() = std::move(directory);
 }
 
+namespace {
+
+// Every run here is one long measurement, timed by the run itself.
+template <typename Run>
+void RegisterOnce(const std::string& name, Run run) {
+  benchmark::RegisterBenchmark(name.c_str(), run)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+}
+
+}  // namespace
+
 void RegisterDenseWalks() {
   for (const std::int32_t size : {15, 20, 25, 29})
     for (const std::int32_t stones : {80, 150, 200, 250, 300})
@@ -266,24 +279,13 @@ void RegisterDenseWalks() {
         const std::string name = "dense/size" + std::to_string(size) + "/stones" +
                                  std::to_string(stones) + "/seed" + std::to_string(seed);
         const BoardState state = *board;
-        benchmark::RegisterBenchmark(
-            name.c_str(), [=](benchmark::State& st) { RunDenseWalk(st, name, state, seed); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+        RegisterOnce(name, [=](benchmark::State& st) { RunDenseWalk(st, name, state, seed); });
       }
   for (const Frontier& f : FrontierPositions)
-    benchmark::RegisterBenchmark((std::string("frontier/") + f.file).c_str(),
-                                 [&f](benchmark::State& st) { RunFrontier(st, f); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+    RegisterOnce(std::string("frontier/") + f.file,
+                 [&f](benchmark::State& st) { RunFrontier(st, f); });
   for (const Frontier& f : FrontierPositions)
-    benchmark::RegisterBenchmark((std::string("cancel/") + f.file).c_str(),
-                                 [&f](benchmark::State& st) { RunCancel(st, f); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
+    RegisterOnce(std::string("cancel/") + f.file, [&f](benchmark::State& st) { RunCancel(st, f); });
 }
 
 void PrintDenseWalkSummary() {
