@@ -100,26 +100,34 @@ TEST(SatRefuterTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
   std::cout << settledBySat << " candidates settled by the SAT side first\n";
 }
 
-// A SAT side that outgrows the hint's memory bound gives up and leaves the search running: the
-// hint goes on until it is cancelled.
-TEST(SatRefuterTest, SolverOverTheMemoryBoundGivesUpAndTheSearchGoesOn) {
-  const BoardState state = testdata::HardBoard();
+// A hint with the SAT side joining at once, cancelled once the search has visited `positions`.
+HintResult CancelledHint(const BoardState& state, SearchControl control, std::uint64_t positions,
+                         HintStats* stats = nullptr) {
   std::atomic<bool> cancel{false};
+  std::atomic<bool> returned{false};
   std::atomic<std::uint64_t> nodes{0};
-  SearchControl control;
   control.cancel = &cancel;
   control.nodes = &nodes;
   control.satAfter = 0;
+  std::thread canceller([&] {
+    while (nodes.load() < positions && !returned) std::this_thread::yield();
+    cancel = true;
+  });
+  const HintResult result = FindHint(state, control, stats);
+  returned = true;
+  canceller.join();
+  return result;
+}
+
+// A SAT side that outgrows the hint's memory bound gives up and leaves the search running: the
+// hint goes on until it is cancelled.
+TEST(SatRefuterTest, SolverOverTheMemoryBoundGivesUpAndTheSearchGoesOn) {
+  SearchControl control;
   control.memoBytes = std::size_t{64} << 10;
   control.memoBytesBesideSat = std::size_t{32} << 10;
   // Long enough for the solver to build its clauses, which alone outgrow the bound.
-  std::thread canceller([&] {
-    while (nodes.load() < 1'000'000) std::this_thread::yield();
-    cancel = true;
-  });
   HintStats stats;
-  const HintResult result = FindHint(state, control, &stats);
-  canceller.join();
+  const HintResult result = CancelledHint(testdata::HardBoard(), control, 1'000'000, &stats);
   EXPECT_EQ(result.outcome, HintOutcome::Stopped);
   EXPECT_TRUE(stats.satOverBudget);
   EXPECT_EQ(stats.satSettled, 0);
@@ -186,18 +194,7 @@ TEST(SatRefuterTest, StoppedBeforeSolvingAnswersStopped) {
 TEST(SatRefuterTest, CancelledRaceStopsAndChangesNothing) {
   const BoardState hard = testdata::HardBoard();
   const BoardState state = hard;
-  std::atomic<bool> cancel{false};
-  std::atomic<std::uint64_t> nodes{0};
-  SearchControl control;
-  control.cancel = &cancel;
-  control.nodes = &nodes;
-  control.satAfter = 0;
-  std::thread canceller([&] {
-    while (nodes.load() < 20000) std::this_thread::yield();
-    cancel = true;
-  });
-  const HintResult result = FindHint(state, control);
-  canceller.join();
+  const HintResult result = CancelledHint(state, {}, 20000);
   EXPECT_EQ(result.outcome, HintOutcome::Stopped);
   EXPECT_EQ(state.Board, hard.Board);
   EXPECT_EQ(state.CurX, hard.CurX);
