@@ -23,6 +23,18 @@ void Clause(ClauseSink& sink, const std::vector<int>& literals) {
   sink.Add(0);
 }
 
+// At most one of `literals`, through a sequential counter on the variables from `counter` on,
+// one per literal: the i-th says that one of the first i+1 literals holds.
+void EmitAtMostOne(ClauseSink& sink, const std::vector<int>& literals, int counter) {
+  for (std::size_t i = 0; i < literals.size(); ++i) {
+    const int seen = counter + static_cast<int>(i);
+    Clause(sink, {-literals[i], seen});
+    if (i == 0) continue;
+    Clause(sink, {-(seen - 1), seen});
+    Clause(sink, {-(seen - 1), -literals[i]});
+  }
+}
+
 }  // namespace
 
 WalkEncoding::WalkEncoding(const WalkQuestion& question) {
@@ -105,6 +117,10 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   next += steps * (nodeCount_ + 1);
   landedBase_ = next;
   next += stoneCount_;
+  lastBase_ = next;
+  next += stoneCount_;
+  lastCounterBase_ = next;
+  next += stoneCount_;
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());
   firstAlongRow_ = next++;
@@ -150,6 +166,7 @@ bool WalkEncoding::Emit(ClauseSink& sink, const std::function<bool()>& stop) con
   }
   EmitEnd(sink);
   EmitLanded(sink);
+  EmitLast(sink);
   EmitSelectors(sink);
   return true;
 }
@@ -170,7 +187,9 @@ void WalkEncoding::EmitStart(ClauseSink& sink) const {
       if (!open[static_cast<std::size_t>(s)]) Clause(sink, {-Pos(1, s)});
     return;
   }
-  // The start is any stone, picked up as the walk leaves it.
+  // The start is any stone, picked up as the walk leaves it: the walk makes at least one move,
+  // even when that stone is the last one.
+  Clause(sink, {-Done(1)});
   std::vector<int> starts;
   for (int s = 0; s < stoneCount_; ++s) {
     starts.push_back(Pos(0, s));
@@ -181,20 +200,12 @@ void WalkEncoding::EmitStart(ClauseSink& sink) const {
   EmitOnePlace(sink, 0);
 }
 
-// At most one position at step t (a node, or done after step 0): a sequential counter whose
-// i-th variable says that one of the first i+1 literals holds.
+// At most one position at step t (a node, or done after step 0).
 void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
   std::vector<int> literals;
   for (int n = 0; n < nodeCount_; ++n) literals.push_back(Pos(t, n));
   if (t > 0) literals.push_back(Done(t));
-  for (std::size_t i = 0; i < literals.size(); ++i) {
-    const int seen = AtMostOne(t, static_cast<int>(i));
-    Clause(sink, {-literals[i], seen});
-    if (i == 0) continue;
-    const int before = AtMostOne(t, static_cast<int>(i) - 1);
-    Clause(sink, {-before, seen});
-    Clause(sink, {-before, -literals[i]});
-  }
+  EmitAtMostOne(sink, literals, AtMostOne(t, 0));
 }
 
 // Along each line, prefix(n) <-> prefix(before n) or pos(n), and suffix the same from the other
@@ -243,21 +254,33 @@ std::array<std::array<std::vector<int>, 2>, 2> WalkEncoding::LeftBeside(int t, i
 // A stone still there must be picked up by a later move along one of its lines, and that move's
 // two ends are, at step t, the position or stones still there: a stone with nothing left on its
 // lines is stranded. If it is never landed on, the move passes over it, so something is left on
-// both sides of one of its lines.
+// both sides of one of its lines. And with nothing left on one of its lines and nothing on one
+// side of the other, it can only be landed on along the other line, and the walk cannot turn
+// there: it is the last stone.
 void WalkEncoding::EmitMustReach(ClauseSink& sink, int t) const {
+  auto append = [](std::vector<int>& clause, const std::vector<int>& literals) {
+    clause.insert(clause.end(), literals.begin(), literals.end());
+  };
   for (int s = 0; s < stoneCount_; ++s) {
     const auto side = LeftBeside(t, s);
     std::vector<int> partner{-Still(t, s)};
     for (const auto& line : side)
-      for (const std::vector<int>& literals : line)
-        partner.insert(partner.end(), literals.begin(), literals.end());
+      for (const std::vector<int>& literals : line) append(partner, literals);
     Clause(sink, partner);
     for (const std::vector<int>& rowSide : side[static_cast<std::size_t>(AxisIndex(Axis::Row))])
       for (const std::vector<int>& columnSide :
            side[static_cast<std::size_t>(AxisIndex(Axis::Column))]) {
-        std::vector<int> clause{-Still(t, s), landedBase_ + s};
-        clause.insert(clause.end(), rowSide.begin(), rowSide.end());
-        clause.insert(clause.end(), columnSide.begin(), columnSide.end());
+        std::vector<int> clause{-Still(t, s), Landed(s)};
+        append(clause, rowSide);
+        append(clause, columnSide);
+        Clause(sink, clause);
+      }
+    for (int empty = 0; empty < kAxes; ++empty)
+      for (const std::vector<int>& otherSide : side[static_cast<std::size_t>(1 - empty)]) {
+        std::vector<int> clause{-Still(t, s), Last(s)};
+        for (const std::vector<int>& literals : side[static_cast<std::size_t>(empty)])
+          append(clause, literals);
+        append(clause, otherSide);
         Clause(sink, clause);
       }
   }
@@ -319,7 +342,7 @@ void WalkEncoding::EmitEnd(ClauseSink& sink) const {
 void WalkEncoding::EmitLanded(ClauseSink& sink) const {
   for (int s = 0; s < stoneCount_; ++s) {
     const Node& node = nodes_[static_cast<std::size_t>(s)];
-    const int landed = landedBase_ + s;
+    const int landed = Landed(s);
     std::vector<int> some{-landed};
     for (int t = 0; t <= steps_; ++t) {
       Clause(sink, {-Pos(t, s), landed});
@@ -333,6 +356,22 @@ void WalkEncoding::EmitLanded(ClauseSink& sink) const {
     };
     if (openSide(Axis::Row) && openSide(Axis::Column)) Clause(sink, {landed});
   }
+}
+
+// last(s): the walk ends on s. At most one stone is last, which settles at once a position where
+// two stones can only be last, however far apart in time the walk would reach them.
+void WalkEncoding::EmitLast(ClauseSink& sink) const {
+  std::vector<int> lasts;
+  for (int s = 0; s < stoneCount_; ++s) {
+    for (int t = 0; t < steps_; ++t) {
+      Clause(sink, {-Pos(t, s), -Done(t + 1), Last(s)});
+      Clause(sink, {-Pos(t, s), Done(t + 1), -Last(s)});
+    }
+    Clause(sink, {-Pos(steps_, s), Last(s)});
+    Clause(sink, {-Last(s), Landed(s)});
+    lasts.push_back(Last(s));
+  }
+  EmitAtMostOne(sink, lasts, lastCounterBase_);
 }
 
 void WalkEncoding::EmitSelectors(ClauseSink& sink) const {

@@ -52,8 +52,11 @@ class ClauseSink {
 //   left then;
 // - a stone still there needs a partner on its row or column (a stone still there or the
 //   current position), or no move can ever reach it;
+// - a stone with nothing left on one of its lines and nothing on one side of the other can only
+//   be landed on, along the other line, and the walk cannot turn there: it is the last, and
+//   last(s) says so; at most one stone is last;
 // - once the walk is done, nothing is left.
-// At most one position per step, through a sequential counter.
+// At most one position per step, and at most one last stone, through sequential counters.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
 class WalkEncoding {
@@ -93,6 +96,8 @@ class WalkEncoding {
   // The move into step t crosses s along axis, from before it (forward) or from after it.
   int Crossed(int t, Axis axis, int s, bool forward) const;
   int AtMostOne(int t, int i) const { return counterBase_ + t * (nodeCount_ + 1) + i; }
+  int Landed(int s) const { return landedBase_ + s; }
+  int Last(int s) const { return lastBase_ + s; }
   // What is left at step t on each side of s along each line: the stones still there and the
   // position, as literals.
   std::array<std::array<std::vector<int>, 2>, 2> LeftBeside(int t, int s) const;
@@ -108,6 +113,7 @@ class WalkEncoding {
   void EmitOnePlace(ClauseSink& sink, int t) const;
   void EmitEnd(ClauseSink& sink) const;
   void EmitLanded(ClauseSink& sink) const;
+  void EmitLast(ClauseSink& sink) const;
   void EmitSelectors(ClauseSink& sink) const;
 
   std::vector<Node> nodes_;
@@ -126,6 +132,8 @@ class WalkEncoding {
   int crossedBase_ = 0;  // 4 per stone and step
   int counterBase_ = 0;  // nodeCount_ + 1 per step
   int landedBase_ = 0;
+  int lastBase_ = 0;
+  int lastCounterBase_ = 0;
   int selectorBase_ = 0;
   int firstAlongRow_ = 0;
 };

@@ -53,10 +53,21 @@ std::vector<BoardState> RandomPositions(int count) {
   return positions;
 }
 
+// A lone stone: the walk must leave the start stone to pick it up, so no start clears the board.
+BoardState LoneStone() {
+  BoardState state;
+  state.SetSize(3);
+  state.Board = GridWith({{2, 0}});
+  state.EnterPlayWaitingForStart();
+  return state;
+}
+
 TEST(SatRefuterTest, EveryCandidateAgreesWithTheLiteralSearch) {
   int refuted = 0;
   int walks = 0;
-  for (const BoardState& state : RandomPositions(600)) {
+  std::vector<BoardState> positions = RandomPositions(600);
+  positions.push_back(LoneStone());
+  for (const BoardState& state : positions) {
     const std::vector<HintCandidate> plan =
         state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
     const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
