@@ -35,6 +35,43 @@ void EmitAtMostOne(ClauseSink& sink, const std::vector<int>& literals, int count
   }
 }
 
+// Variables of a totalizer over k literals: one per literal at every inner node of the tree.
+int TotalizerVariables(int k) {
+  if (k <= 1) return 0;
+  return k + TotalizerVariables(k / 2) + TotalizerVariables(k - k / 2);
+}
+
+// The unary count of `literals`: output j (from 0) holds exactly when at least j+1 of them hold.
+// Takes its variables from `next` on.
+std::vector<int> Totalize(ClauseSink& sink, const std::vector<int>& literals, int& next) {
+  if (literals.size() <= 1) return literals;
+  const std::size_t half = literals.size() / 2;
+  const std::vector<int> a = Totalize(
+      sink, {literals.begin(), literals.begin() + static_cast<std::ptrdiff_t>(half)}, next);
+  const std::vector<int> b =
+      Totalize(sink, {literals.begin() + static_cast<std::ptrdiff_t>(half), literals.end()}, next);
+  std::vector<int> out;
+  for (std::size_t i = 0; i < literals.size(); ++i) out.push_back(next++);
+  for (std::size_t i = 0; i <= a.size(); ++i)
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+      if (i + j > 0) {
+        std::vector<int> up;
+        if (i > 0) up.push_back(-a[i - 1]);
+        if (j > 0) up.push_back(-b[j - 1]);
+        up.push_back(out[i + j - 1]);
+        Clause(sink, up);
+      }
+      if (i + j < out.size()) {
+        std::vector<int> down;
+        if (i < a.size()) down.push_back(a[i]);
+        if (j < b.size()) down.push_back(b[j]);
+        down.push_back(-out[i + j]);
+        Clause(sink, down);
+      }
+    }
+  return out;
+}
+
 }  // namespace
 
 WalkEncoding::WalkEncoding(const WalkQuestion& question) {
@@ -121,6 +158,13 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   next += stoneCount_;
   lastCounterBase_ = next;
   next += stoneCount_;
+  flowBase_ = next;
+  next += 4 * stoneCount_;
+  for (int a = 0; a < kAxes; ++a)
+    for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
+      const int k = static_cast<int>(line.size());
+      next += TotalizerVariables(k) + TotalizerVariables(k);
+    }
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());
   firstAlongRow_ = next++;
@@ -167,6 +211,7 @@ bool WalkEncoding::Emit(ClauseSink& sink, const std::function<bool()>& stop) con
   EmitEnd(sink);
   EmitLanded(sink);
   EmitLast(sink);
+  EmitFlow(sink);
   EmitSelectors(sink);
   return true;
 }
@@ -372,6 +417,69 @@ void WalkEncoding::EmitLast(ClauseSink& sink) const {
     lasts.push_back(Last(s));
   }
   EmitAtMostOne(sink, lasts, lastCounterBase_);
+}
+
+// Along every line, the walk arrives as often as it leaves: a move along a row leaves one node
+// of that row and lands on another. A stone landed on along its column leaves along its row
+// unless it is the last; the current position (or the start) leaves along the first move's
+// axis. Counting both sides per line gives the solver what it would otherwise find only by
+// trying the orders of the walk one by one.
+void WalkEncoding::EmitFlow(ClauseSink& sink) const {
+  auto arrived = [&](Axis axis, int s) { return flowBase_ + 4 * s + (axis == Axis::Row ? 0 : 1); };
+  auto left = [&](Axis axis, int s) { return flowBase_ + 4 * s + (axis == Axis::Row ? 2 : 3); };
+  for (int s = 0; s < stoneCount_; ++s) {
+    for (int a = 0; a < kAxes; ++a) {
+      const Axis axis = static_cast<Axis>(a);
+      const int along = axis == Axis::Row ? 1 : -1;  // sign of AlongRow for this axis
+      std::vector<int> some{-arrived(axis, s)};
+      for (int t = 1; t <= steps_; ++t) {
+        Clause(sink, {-Pos(t, s), -along * AlongRow(t), arrived(axis, s)});
+        Clause(sink, {-arrived(axis, s), -Pos(t, s), along * AlongRow(t)});
+        some.push_back(Pos(t, s));
+      }
+      Clause(sink, some);
+      // Leaves along this axis: arrived along the other and not the last, or started here with
+      // the first move along it.
+      const int cross = arrived(Other(axis), s);
+      const int first = along * AlongRow(1);
+      const int leaves = left(axis, s);
+      Clause(sink, {-cross, Last(s), leaves});
+      Clause(sink, {-Pos(0, s), -first, leaves});
+      Clause(sink, {-leaves, cross, Pos(0, s)});
+      Clause(sink, {-leaves, cross, first});
+      Clause(sink, {-leaves, -Last(s), Pos(0, s)});
+      Clause(sink, {-leaves, -Last(s), first});
+    }
+  }
+  int next = flowBase_ + 4 * stoneCount_;
+  for (int a = 0; a < kAxes; ++a) {
+    const Axis axis = static_cast<Axis>(a);
+    const int along = axis == Axis::Row ? 1 : -1;
+    for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
+      std::vector<int> arrivals;
+      std::vector<int> departures;
+      for (const int n : line) {
+        if (n == origin_) {
+          departures.push_back(along * AlongRow(1));
+          continue;
+        }
+        arrivals.push_back(arrived(axis, n));
+        departures.push_back(left(axis, n));
+      }
+      const std::vector<int> in = Totalize(sink, arrivals, next);
+      const std::vector<int> out = Totalize(sink, departures, next);
+      for (std::size_t j = 0; j < std::max(in.size(), out.size()); ++j) {
+        if (j < in.size() && j < out.size()) {
+          Clause(sink, {-in[j], out[j]});
+          Clause(sink, {in[j], -out[j]});
+        } else if (j < in.size()) {
+          Clause(sink, {-in[j]});
+        } else {
+          Clause(sink, {-out[j]});
+        }
+      }
+    }
+  }
 }
 
 void WalkEncoding::EmitSelectors(ClauseSink& sink) const {

@@ -55,7 +55,11 @@ class ClauseSink {
 // - a stone with nothing left on one of its lines and nothing on one side of the other can only
 //   be landed on, along the other line, and the walk cannot turn there: it is the last, and
 //   last(s) says so; at most one stone is last;
-// - once the walk is done, nothing is left.
+// - once the walk is done, nothing is left;
+// - along every line the walk arrives as often as it leaves (counted with totalizers over
+//   arrived/left variables per stone and axis): without this count the solver refuted the
+//   hardest measured candidates only after trying the walk's orders for tens of seconds, with it
+//   in about a second.
 // At most one position per step, and at most one last stone, through sequential counters.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
@@ -114,6 +118,7 @@ class WalkEncoding {
   void EmitEnd(ClauseSink& sink) const;
   void EmitLanded(ClauseSink& sink) const;
   void EmitLast(ClauseSink& sink) const;
+  void EmitFlow(ClauseSink& sink) const;
   void EmitSelectors(ClauseSink& sink) const;
 
   std::vector<Node> nodes_;
@@ -134,6 +139,7 @@ class WalkEncoding {
   int landedBase_ = 0;
   int lastBase_ = 0;
   int lastCounterBase_ = 0;
+  int flowBase_ = 0;  // per stone: arrived and left along row and column; then the counts
   int selectorBase_ = 0;
   int firstAlongRow_ = 0;
 };
