@@ -37,9 +37,6 @@ SatRefuter::SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
       solver_(std::make_unique<CaDiCaL::Solver>()),
       stopper_(std::make_unique<Stopper>(stop_)) {
   solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
-  // Vivification spends its time shortening clauses that these walk questions rarely need;
-  // without it frontier refutations on dense boards came in about half the time.
-  solver_->set("vivify", 0);
   solver_->reserve(encoding_.Variables());
   SolverSink sink(*solver_);
   built_ = encoding_.Emit(sink, stop_);
