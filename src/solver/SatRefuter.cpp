@@ -43,6 +43,11 @@ SatRefuter::SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
   solver_->connect_terminator(stopper_.get());
 }
 
+std::int64_t SatRefuter::BytesToBuild(const WalkQuestion& question) {
+  constexpr std::int64_t BytesPerVariable = 620;
+  return WalkEncoding(question).Variables() * BytesPerVariable;
+}
+
 SatRefuter::~SatRefuter() {
   solver_->disconnect_terminator();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,11 @@ class SatRefuter {
   const std::vector<Coord>& Walk() const { return walk_; }
   // No walk takes candidate k (known from elsewhere).
   void Exclude(std::size_t candidate);
+
+  // About what the solver holds once the question's clauses are in, from its variables: 620 to
+  // 740 bytes each in our measurements (81 MiB at 137,000 variables, 183 MiB at 296,000, 2.8 GiB
+  // at 3.9 million); the lower figure, so that a question that may fit is still asked.
+  static std::int64_t BytesToBuild(const WalkQuestion& question);
 
   int Variables() const { return encoding_.Variables(); }
   int Steps() const { return encoding_.Steps(); }

@@ -142,6 +142,13 @@ void SatSide::Job::Record(std::size_t candidate, Known verdict) {
 void SatSide::Job::Run() {
   const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
   if (!question) return;
+  // A question too large for what the hint may still take is given up before the solver sets up
+  // its tables, which on a board of hundreds of stones take hundreds of MiB in one step, before
+  // it ever looks at the memory again.
+  if (residentLimit != 0 && ResidentBytes() + SatRefuter::BytesToBuild(*question) > residentLimit) {
+    overBudget = true;
+    return;
+  }
   const SharedVerdicts& verdicts = race->verdicts;
   std::size_t asking = None;
   SatRefuter refuter(*question, [&] {

@@ -2,7 +2,9 @@
 // walks must survive a replay under the game's rules, and it must stop when told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <random>
 #include <thread>
@@ -13,6 +15,7 @@
 #include "solver/Hint.h"
 #include "solver/HintPlan.h"
 #include "solver/Replay.h"
+#include "solver/ResidentMemory.h"
 #include "solver/SatRefuter.h"
 #include "solver/SatSide.h"
 
@@ -136,12 +139,39 @@ TEST(SatRefuterTest, SolverOverTheMemoryBoundGivesUpAndTheSearchGoesOn) {
   SearchControl control;
   control.memoBytes = std::size_t{64} << 10;
   control.memoBytesBesideSat = std::size_t{32} << 10;
-  // Long enough for the solver to build its clauses, which alone outgrow the bound.
+  // A bound that not even the solver's tables fit in: it gives up before building its clauses.
   HintStats stats;
   const HintResult result = CancelledHint(testdata::HardBoard(), control, 1'000'000, &stats);
   EXPECT_EQ(result.outcome, HintOutcome::Stopped);
   EXPECT_TRUE(stats.satOverBudget);
   EXPECT_EQ(stats.satSettled, 0);
+}
+
+// Six hundred stones on the largest board: the solver's tables alone would take over 500 MiB,
+// set up in one step before it looks at the memory again. The SAT side gives that question up
+// before asking it, and the process does not grow.
+TEST(SatRefuterTest, QuestionTooLargeForTheBoundIsNeverBuilt) {
+  std::mt19937 rng(600);
+  std::vector<Coord> cells;
+  for (std::int32_t x = 0; x < MaxSize; ++x)
+    for (std::int32_t y = 0; y < MaxSize; ++y) cells.push_back({x, y});
+  std::shuffle(cells.begin(), cells.end(), rng);
+  cells.resize(600);
+  BoardState state;
+  state.SetSize(MaxSize);
+  state.Board = GridWith(cells);
+  state.EnterPlayWaitingForStart();
+  const std::vector<HintCandidate> plan = PlanStartHint(state);
+  const std::int64_t peakBefore = PeakResidentBytes();
+  {
+    SatSide sat(state, plan, std::make_shared<HintRace>(plan.size()), std::size_t{128} << 20);
+    sat.Start(0);
+    for (int waited = 0; !sat.OverBudget() && waited < 30'000; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(sat.OverBudget());
+    EXPECT_EQ(sat.Settled(), 0);
+  }
+  EXPECT_LT(PeakResidentBytes() - peakBefore, std::int64_t{128} << 20);
 }
 
 struct ReplayCase {
