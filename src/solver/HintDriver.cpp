@@ -22,8 +22,8 @@ Known Settled(const std::vector<Known>& questions) {
   return Known::Open;
 }
 
-// The first two rounds give every question the first budget, once in each of two orders; the
-// budget doubles from then on.
+// The first two rounds give the questions of the first open candidate the first budget, once in
+// each of two orders; from then on every open candidate has its turn, and the budget doubles.
 constexpr std::uint64_t FirstBudget = 512;
 constexpr int RoundsAtFirstBudget = 2;
 
@@ -109,6 +109,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
         break;
       }
       if (verdicts.Get(i) == Known::Yes) break;  // the first success: nothing after it counts
+      // The answer is the first candidate that succeeds, so a later one only counts once this one
+      // has failed; at the first budget this one is usually settled within the next round, and
+      // work on the later ones would be wasted. A hard one lets the later ones have their turn.
+      if (round < RoundsAtFirstBudget && verdicts.Get(i) == Known::Open) break;
     }
     if (stopped) break;
     if (verdicts.AnswerKnown()) {
