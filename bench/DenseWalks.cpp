@@ -206,10 +206,9 @@ void RunCancel(benchmark::State& st, const Frontier& f) {
       std::atomic<bool> cancel{false};
       SearchControl control;
       control.cancel = &cancel;
-      std::chrono::steady_clock::time_point cancelled;
       std::thread hint([&] { FindHint(*state, control); });
       std::this_thread::sleep_for(std::chrono::duration<double>(delay));
-      cancelled = std::chrono::steady_clock::now();
+      const auto cancelled = std::chrono::steady_clock::now();
       cancel = true;
       hint.join();
       const double latency =

@@ -163,7 +163,7 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   for (int a = 0; a < kAxes; ++a)
     for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
       const int k = static_cast<int>(line.size());
-      next += TotalizerVariables(k) + TotalizerVariables(k);
+      next += 2 * TotalizerVariables(k);  // arrivals and departures, each at most k
     }
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());

@@ -31,8 +31,8 @@ class SatRefuter::Stopper : public CaDiCaL::Terminator {
   const std::function<bool()>& stop_;
 };
 
-SatRefuter::SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
-    : encoding_(question),
+SatRefuter::SatRefuter(WalkEncoding encoding, std::function<bool()> stop)
+    : encoding_(std::move(encoding)),
       stop_(std::move(stop)),
       solver_(std::make_unique<CaDiCaL::Solver>()),
       stopper_(std::make_unique<Stopper>(stop_)) {
@@ -43,9 +43,9 @@ SatRefuter::SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
   solver_->connect_terminator(stopper_.get());
 }
 
-std::int64_t SatRefuter::BytesToBuild(const WalkQuestion& question) {
+std::int64_t SatRefuter::BytesToBuild(const WalkEncoding& encoding) {
   constexpr std::int64_t BytesPerVariable = 620;
-  return WalkEncoding(question).Variables() * BytesPerVariable;
+  return encoding.Variables() * BytesPerVariable;
 }
 
 SatRefuter::~SatRefuter() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "solver/SatEncoding.h"
@@ -24,7 +25,9 @@ class SatRefuter {
 
   // Builds the clauses; `stop` is polled while building and solving, and a true answer ends
   // either within milliseconds.
-  SatRefuter(const WalkQuestion& question, std::function<bool()> stop);
+  SatRefuter(WalkEncoding encoding, std::function<bool()> stop);
+  SatRefuter(const WalkQuestion& question, std::function<bool()> stop)
+      : SatRefuter(WalkEncoding(question), std::move(stop)) {}
   ~SatRefuter();
   SatRefuter(const SatRefuter&) = delete;
   SatRefuter& operator=(const SatRefuter&) = delete;
@@ -39,7 +42,7 @@ class SatRefuter {
   // About what the solver holds once the question's clauses are in, from its variables: 620 to
   // 740 bytes each in our measurements (81 MiB at 137,000 variables, 183 MiB at 296,000, 2.8 GiB
   // at 3.9 million); the lower figure, so that a question that may fit is still asked.
-  static std::int64_t BytesToBuild(const WalkQuestion& question);
+  static std::int64_t BytesToBuild(const WalkEncoding& encoding);
 
   int Variables() const { return encoding_.Variables(); }
   int Steps() const { return encoding_.Steps(); }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "solver/Replay.h"
 #include "solver/ResidentMemory.h"
@@ -145,13 +146,14 @@ void SatSide::Job::Run() {
   // A question too large for what the hint may still take is given up before the solver sets up
   // its tables, which on a board of hundreds of stones take hundreds of MiB in one step, before
   // it ever looks at the memory again.
-  if (residentLimit != 0 && ResidentBytes() + SatRefuter::BytesToBuild(*question) > residentLimit) {
+  WalkEncoding encoding(*question);
+  if (residentLimit != 0 && ResidentBytes() + SatRefuter::BytesToBuild(encoding) > residentLimit) {
     overBudget = true;
     return;
   }
   const SharedVerdicts& verdicts = race->verdicts;
   std::size_t asking = None;
-  SatRefuter refuter(*question, [&] {
+  SatRefuter refuter(std::move(encoding), [&] {
     return finished.load(std::memory_order_relaxed) ||
            (asking != None && verdicts.Get(asking) != Known::Open) || OutOfMemory();
   });
