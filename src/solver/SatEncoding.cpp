@@ -116,19 +116,28 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
       if (const int n = NodeAt(at); n >= 0 && n < stoneCount_) list.push_back(n);
   }
 
+  // Which axes a first move may take: either for a start; for a move, those of the openings.
+  std::array<bool, kAxes> firstAxis{origin_ < 0, origin_ < 0};
+  std::vector<Axis> openingAxis(openings_.size(), Axis::Row);
+  if (origin_ >= 0)
+    for (std::size_t k = 0; k < openings_.size(); ++k)
+      for (const int n : openings_[k]) {
+        const bool alongRow = nodes_[static_cast<std::size_t>(n)].at.y == question.from->y;
+        openingAxis[k] = alongRow ? Axis::Row : Axis::Column;
+        firstAxis[static_cast<std::size_t>(AxisIndex(openingAxis[k]))] = true;
+      }
+  firstAxis_ = firstAxis[static_cast<std::size_t>(AxisIndex(Axis::Row))] ? Axis::Row : Axis::Column;
+  const bool mayWait = firstAxis[0] && firstAxis[1];
+  for (std::size_t k = 0; k < openings_.size(); ++k)
+    openingWaits_.push_back(origin_ >= 0 && openingAxis[k] != firstAxis_);
+
   // The cap on the number of moves: a line of e nodes holds at most e/2 moves along it, and the
-  // moves alternate between the axes starting with the first move's.
+  // moves alternate between the axes starting with the first move's. A walk that waits takes
+  // one step more.
   std::array<int, kAxes> cap{};
   for (int a = 0; a < kAxes; ++a)
     for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)])
       cap[static_cast<std::size_t>(a)] += static_cast<int>(line.size()) / 2;
-  std::array<bool, kAxes> firstAxis{origin_ < 0, origin_ < 0};
-  if (origin_ >= 0)
-    for (const std::vector<int>& list : openings_)
-      for (const int n : list) {
-        const bool alongRow = nodes_[static_cast<std::size_t>(n)].at.y == question.from->y;
-        firstAxis[static_cast<std::size_t>(AxisIndex(alongRow ? Axis::Row : Axis::Column))] = true;
-      }
   int moves = 0;
   for (int a = 0; a < kAxes; ++a) {
     if (!firstAxis[static_cast<std::size_t>(a)]) continue;
@@ -136,7 +145,7 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
     const int other = cap[static_cast<std::size_t>(1 - a)];
     moves = std::max(moves, std::min(2 * same, 2 * other + 1));
   }
-  steps_ = std::max(1, std::min(stoneCount_, moves));
+  steps_ = std::max(1, std::min(stoneCount_, moves)) + (mayWait ? 1 : 0);
 
   const int steps = steps_ + 1;  // steps 0 .. steps_
   int next = 1;
@@ -146,10 +155,10 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   next += steps;
   stillBase_ = next;
   next += steps * stoneCount_;
-  orBase_ = next;
-  next += steps * nodeCount_ * kAxes * 2;
-  crossedBase_ = next;
-  next += steps * stoneCount_ * kAxes * 2;
+  endsBase_ = next;
+  next += steps * nodeCount_ * 2;
+  takenBase_ = next;
+  next += steps * stoneCount_;
   counterBase_ = next;
   next += steps * (nodeCount_ + 1);
   landedBase_ = next;
@@ -167,7 +176,8 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
     }
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());
-  firstAlongRow_ = next++;
+  waits_ = next++;
+  mayWait_ = mayWait;
   variables_ = next - 1;
 }
 
@@ -177,36 +187,15 @@ int WalkEncoding::NodeAt(Coord at) const {
   return it == nodes_.end() ? -1 : static_cast<int>(it - nodes_.begin());
 }
 
-int WalkEncoding::Prefix(int t, Axis axis, int n) const {
-  return orBase_ + ((t * nodeCount_ + n) * kAxes + AxisIndex(axis)) * 2;
-}
-
-int WalkEncoding::Suffix(int t, Axis axis, int n) const {
-  return Prefix(t, axis, n) + 1;
-}
-
-int WalkEncoding::Crossed(int t, Axis axis, int s, bool forward) const {
-  return crossedBase_ + ((t * stoneCount_ + s) * kAxes + AxisIndex(axis)) * 2 + (forward ? 0 : 1);
-}
-
-bool WalkEncoding::LineHasPartner(Axis axis, int n) const {
-  const Node& node = nodes_[static_cast<std::size_t>(n)];
-  return node.before[AxisIndex(axis)] >= 0 || node.after[AxisIndex(axis)] >= 0;
-}
-
 int WalkEncoding::Selector(std::size_t candidate) const {
   return selectorBase_ + static_cast<int>(candidate);
 }
 
 bool WalkEncoding::Emit(ClauseSink& sink, const std::function<bool()>& stop) const {
   EmitStart(sink);
-  EmitLineOrs(sink, 0);
-  EmitMustReach(sink, 0);
   for (int t = 1; t <= steps_; ++t) {
     if (stop()) return false;
-    EmitLineOrs(sink, t);
     EmitStep(sink, t);
-    EmitMustReach(sink, t);
   }
   EmitEnd(sink);
   EmitLanded(sink);
@@ -216,33 +205,45 @@ bool WalkEncoding::Emit(ClauseSink& sink, const std::function<bool()>& stop) con
   return true;
 }
 
+// Step 0 holds the current position, or the start (any stone, picked up as the walk leaves it);
+// a walk that waits holds it at step 1 instead, and nothing at step 0.
 void WalkEncoding::EmitStart(ClauseSink& sink) const {
+  if (!mayWait_) Clause(sink, {-waits_});
   Clause(sink, {-Done(0)});
+  Clause(sink, {-Done(1)});
+  EmitOnePlace(sink, 0);
   if (origin_ >= 0) {
-    Clause(sink, {Pos(0, origin_)});
+    Clause(sink, {waits_, Pos(0, origin_)});
+    Clause(sink, {-waits_, -Pos(0, origin_)});
+    Clause(sink, {-waits_, Pos(1, origin_)});
+    Clause(sink, {waits_, -Pos(1, origin_)});
+    for (int t = 2; t <= steps_; ++t) Clause(sink, {-Pos(t, origin_)});
     for (int s = 0; s < stoneCount_; ++s) {
       Clause(sink, {-Pos(0, s)});
       Clause(sink, {Still(0, s)});
     }
     // The first move goes only to the hint's candidates (the literal list never goes back).
-    std::vector<bool> open(static_cast<std::size_t>(stoneCount_), false);
-    for (const std::vector<int>& list : openings_)
-      for (const int n : list) open[static_cast<std::size_t>(n)] = true;
-    for (int s = 0; s < stoneCount_; ++s)
-      if (!open[static_cast<std::size_t>(s)]) Clause(sink, {-Pos(1, s)});
+    std::array<std::vector<bool>, 2> open;
+    for (std::vector<bool>& list : open) list.assign(static_cast<std::size_t>(stoneCount_), false);
+    for (std::size_t k = 0; k < openings_.size(); ++k)
+      for (const int n : openings_[k])
+        open[openingWaits_[k] ? 1 : 0][static_cast<std::size_t>(n)] = true;
+    for (int s = 0; s < stoneCount_; ++s) {
+      if (!open[0][static_cast<std::size_t>(s)]) Clause(sink, {-Pos(1, s)});
+      if (mayWait_ && !open[1][static_cast<std::size_t>(s)]) Clause(sink, {-waits_, -Pos(2, s)});
+    }
     return;
   }
-  // The start is any stone, picked up as the walk leaves it: the walk makes at least one move,
-  // even when that stone is the last one.
-  Clause(sink, {-Done(1)});
-  std::vector<int> starts;
+  // The walk makes at least one move, even when the start is the last stone.
+  if (mayWait_) Clause(sink, {-waits_, -Done(2)});
+  std::vector<int> starts{waits_};
   for (int s = 0; s < stoneCount_; ++s) {
     starts.push_back(Pos(0, s));
+    Clause(sink, {-waits_, -Pos(0, s)});
     Clause(sink, {Still(0, s), Pos(0, s)});
     Clause(sink, {-Still(0, s), -Pos(0, s)});
   }
   Clause(sink, starts);
-  EmitOnePlace(sink, 0);
 }
 
 // At most one position at step t (a node, or done after step 0).
@@ -253,84 +254,6 @@ void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
   EmitAtMostOne(sink, literals, AtMostOne(t, 0));
 }
 
-// Along each line, prefix(n) <-> prefix(before n) or pos(n), and suffix the same from the other
-// end.
-void WalkEncoding::EmitLineOrs(ClauseSink& sink, int t) const {
-  for (int a = 0; a < kAxes; ++a) {
-    const Axis axis = static_cast<Axis>(a);
-    for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
-      auto chain = [&](auto begin, auto end, auto orOf) {
-        int previous = 0;
-        for (auto n = begin; n != end; ++n) {
-          const int p = orOf(*n);
-          Clause(sink, {-Pos(t, *n), p});
-          if (previous != 0) {
-            Clause(sink, {-previous, p});
-            Clause(sink, {-p, Pos(t, *n), previous});
-          } else {
-            Clause(sink, {-p, Pos(t, *n)});
-          }
-          previous = p;
-        }
-      };
-      chain(line.begin(), line.end(), [&](int n) { return Prefix(t, axis, n); });
-      chain(line.rbegin(), line.rend(), [&](int n) { return Suffix(t, axis, n); });
-    }
-  }
-}
-
-std::array<std::array<std::vector<int>, 2>, 2> WalkEncoding::LeftBeside(int t, int s) const {
-  const Node& node = nodes_[static_cast<std::size_t>(s)];
-  std::array<std::array<std::vector<int>, 2>, 2> side;
-  for (int a = 0; a < kAxes; ++a) {
-    const std::vector<int>& line =
-        lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])];
-    for (int i = 0; i < static_cast<int>(line.size()); ++i) {
-      if (i == node.index[a]) continue;
-      const int other = line[static_cast<std::size_t>(i)];
-      std::vector<int>& literals = side[static_cast<std::size_t>(a)][i < node.index[a] ? 0 : 1];
-      if (other < stoneCount_) literals.push_back(Still(t, other));
-      if (other < stoneCount_ || t == 0) literals.push_back(Pos(t, other));
-    }
-  }
-  return side;
-}
-
-// A stone still there must be picked up by a later move along one of its lines, and that move's
-// two ends are, at step t, the position or stones still there: a stone with nothing left on its
-// lines is stranded. If it is never landed on, the move passes over it, so something is left on
-// both sides of one of its lines. And with nothing left on one of its lines and nothing on one
-// side of the other, it can only be landed on along the other line, and the walk cannot turn
-// there: it is the last stone.
-void WalkEncoding::EmitMustReach(ClauseSink& sink, int t) const {
-  auto append = [](std::vector<int>& clause, const std::vector<int>& literals) {
-    clause.insert(clause.end(), literals.begin(), literals.end());
-  };
-  for (int s = 0; s < stoneCount_; ++s) {
-    const auto side = LeftBeside(t, s);
-    std::vector<int> partner{-Still(t, s)};
-    for (const auto& line : side)
-      for (const std::vector<int>& literals : line) append(partner, literals);
-    Clause(sink, partner);
-    for (const std::vector<int>& rowSide : side[static_cast<std::size_t>(AxisIndex(Axis::Row))])
-      for (const std::vector<int>& columnSide :
-           side[static_cast<std::size_t>(AxisIndex(Axis::Column))]) {
-        std::vector<int> clause{-Still(t, s), Landed(s)};
-        append(clause, rowSide);
-        append(clause, columnSide);
-        Clause(sink, clause);
-      }
-    for (int empty = 0; empty < kAxes; ++empty)
-      for (const std::vector<int>& otherSide : side[static_cast<std::size_t>(1 - empty)]) {
-        std::vector<int> clause{-Still(t, s), Last(s)};
-        for (const std::vector<int>& literals : side[static_cast<std::size_t>(empty)])
-          append(clause, literals);
-        append(clause, otherSide);
-        Clause(sink, clause);
-      }
-  }
-}
-
 void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
   // Exactly one position, or done.
   std::vector<int> here;
@@ -338,45 +261,50 @@ void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
   here.push_back(Done(t));
   Clause(sink, here);
   EmitOnePlace(sink, t);
-  if (origin_ >= 0) Clause(sink, {-Pos(t, origin_)});
   Clause(sink, {-Done(t - 1), Done(t)});
 
-  for (int s = 0; s < stoneCount_; ++s) {
-    const Node& node = nodes_[static_cast<std::size_t>(s)];
-    // Land only on a stone still there. That landing picks it up, and that a walk is done only
-    // once the board is empty, follow from the crossings and the end; saying either again as
-    // clauses made the solver about three times slower on dense boards.
-    Clause(sink, {-Pos(t, s), Still(t - 1, s)});
-    // The move comes along the line of this step's axis from that line.
-    for (int a = 0; a < kAxes; ++a) {
-      const Axis axis = static_cast<Axis>(a);
-      const std::vector<int>& line =
-          lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])];
-      Clause(sink, {-Pos(t, s), axis == Axis::Row ? -AlongRow(t) : AlongRow(t),
-                    Prefix(t - 1, axis, line.back())});
+  const int a = AxisIndex(AxisOf(t));
+  for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
+    // reached(n) <-> reached(before n) or an end at n, and beyond the same from the other side.
+    auto chain = [&](auto begin, auto end, auto orOf) {
+      int previous = 0;
+      for (auto n = begin; n != end; ++n) {
+        const int p = orOf(*n);
+        Clause(sink, {-Pos(t - 1, *n), p});
+        Clause(sink, {-Pos(t, *n), p});
+        if (previous != 0) {
+          Clause(sink, {-previous, p});
+          Clause(sink, {-p, Pos(t - 1, *n), Pos(t, *n), previous});
+        } else {
+          Clause(sink, {-p, Pos(t - 1, *n), Pos(t, *n)});
+        }
+        previous = p;
+      }
+    };
+    chain(line.begin(), line.end(), [&](int n) { return Reached(t, n); });
+    chain(line.rbegin(), line.rend(), [&](int n) { return Beyond(t, n); });
+
+    for (const int s : line) {
+      if (s >= stoneCount_) continue;
+      // The move comes from this line (a walk that waits begins at step 1 without one), and
+      // lands only on a stone still there. That landing picks it up, and that a walk is done
+      // only once the board is empty, follow from the pick-ups and the end; saying either again
+      // as clauses made the solver about three times slower on dense boards.
+      std::vector<int> from{-Pos(t, s)};
+      if (t == 1) from.push_back(waits_);
+      for (const int n : line)
+        if (n != s) from.push_back(Pos(t - 1, n));
+      Clause(sink, from);
+      Clause(sink, {-Pos(t, s), Still(t - 1, s)});
+      // Picked up exactly when the move's two ends lie on both sides of it, or on it.
+      const int reached = Reached(t, s);
+      const int beyond = Beyond(t, s);
+      Clause(sink, {-Still(t, s), -reached, -beyond});
+      Clause(sink, {-Taken(t, s), reached});
+      Clause(sink, {-Taken(t, s), beyond});
+      Clause(sink, {-Still(t - 1, s), Still(t, s), Taken(t, s)});
+      Clause(sink, {-Still(t, s), Still(t - 1, s)});
     }
-    // Picked up along a line exactly when the move crosses it there.
-    std::vector<int> vanish{-Still(t - 1, s), Still(t, s)};
-    for (int a = 0; a < kAxes; ++a) {
-      const Axis axis = static_cast<Axis>(a);
-      const int pre0 = Prefix(t - 1, axis, s);
-      const int pre1 = Prefix(t, axis, s);
-      const int suf0 = Suffix(t - 1, axis, s);
-      const int suf1 = Suffix(t, axis, s);
-      Clause(sink, {-Still(t, s), -pre0, -suf1});
-      Clause(sink, {-Still(t, s), -suf0, -pre1});
-      if (!LineHasPartner(axis, s)) continue;
-      const int forward = Crossed(t, axis, s, true);
-      const int backward = Crossed(t, axis, s, false);
-      Clause(sink, {-forward, pre0});
-      Clause(sink, {-forward, suf1});
-      Clause(sink, {-backward, suf0});
-      Clause(sink, {-backward, pre1});
-      vanish.push_back(forward);
-      vanish.push_back(backward);
-    }
-    Clause(sink, vanish);
-    Clause(sink, {-Still(t, s), Still(t - 1, s)});
   }
 }
 
@@ -422,45 +350,57 @@ void WalkEncoding::EmitLast(ClauseSink& sink) const {
 // Along every line, the walk arrives as often as it leaves: a move along a row leaves one node
 // of that row and lands on another. A stone landed on along its column leaves along its row
 // unless it is the last; the current position (or the start) leaves along the first move's
-// axis. Counting both sides per line gives the solver what it would otherwise find only by
-// trying the orders of the walk one by one.
+// axis, which is the second axis when the walk waits. Counting both sides per line gives the
+// solver what it would otherwise find only by trying the orders of the walk one by one.
 void WalkEncoding::EmitFlow(ClauseSink& sink) const {
   auto arrived = [&](Axis axis, int s) { return flowBase_ + 4 * s + (axis == Axis::Row ? 0 : 1); };
   auto left = [&](Axis axis, int s) { return flowBase_ + 4 * s + (axis == Axis::Row ? 2 : 3); };
   for (int s = 0; s < stoneCount_; ++s) {
     for (int a = 0; a < kAxes; ++a) {
       const Axis axis = static_cast<Axis>(a);
-      const int along = axis == Axis::Row ? 1 : -1;  // sign of AlongRow for this axis
       std::vector<int> some{-arrived(axis, s)};
       for (int t = 1; t <= steps_; ++t) {
-        Clause(sink, {-Pos(t, s), -along * AlongRow(t), arrived(axis, s)});
-        Clause(sink, {-arrived(axis, s), -Pos(t, s), along * AlongRow(t)});
+        if (AxisOf(t) != axis) continue;
+        // A start that waits is at step 1 without arriving there.
+        if (t == 1 && mayWait_) {
+          Clause(sink, {-Pos(t, s), waits_, arrived(axis, s)});
+          Clause(sink, {-arrived(axis, s), -Pos(t, s), -waits_});
+        } else {
+          Clause(sink, {-Pos(t, s), arrived(axis, s)});
+        }
         some.push_back(Pos(t, s));
       }
       Clause(sink, some);
       // Leaves along this axis: arrived along the other and not the last, or started here with
-      // the first move along it.
+      // the first move along it: at step 0 along the first axis, or at step 1 after waiting.
       const int cross = arrived(Other(axis), s);
-      const int first = along * AlongRow(1);
       const int leaves = left(axis, s);
       Clause(sink, {-cross, Last(s), leaves});
-      Clause(sink, {-Pos(0, s), -first, leaves});
-      Clause(sink, {-leaves, cross, Pos(0, s)});
-      Clause(sink, {-leaves, cross, first});
-      Clause(sink, {-leaves, -Last(s), Pos(0, s)});
-      Clause(sink, {-leaves, -Last(s), first});
+      if (axis == firstAxis_) {
+        Clause(sink, {-Pos(0, s), leaves});
+        Clause(sink, {-leaves, cross, Pos(0, s)});
+        Clause(sink, {-leaves, -Last(s), Pos(0, s)});
+      } else if (mayWait_) {
+        Clause(sink, {-Pos(1, s), -waits_, leaves});
+        Clause(sink, {-leaves, cross, Pos(1, s)});
+        Clause(sink, {-leaves, cross, waits_});
+        Clause(sink, {-leaves, -Last(s), Pos(1, s)});
+        Clause(sink, {-leaves, -Last(s), waits_});
+      } else {
+        Clause(sink, {-leaves, cross});
+        Clause(sink, {-leaves, -Last(s)});
+      }
     }
   }
   int next = flowBase_ + 4 * stoneCount_;
   for (int a = 0; a < kAxes; ++a) {
     const Axis axis = static_cast<Axis>(a);
-    const int along = axis == Axis::Row ? 1 : -1;
     for (const std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
       std::vector<int> arrivals;
       std::vector<int> departures;
       for (const int n : line) {
         if (n == origin_) {
-          departures.push_back(along * AlongRow(1));
+          departures.push_back(axis == firstAxis_ ? -waits_ : waits_);
           continue;
         }
         arrivals.push_back(arrived(axis, n));
@@ -482,16 +422,39 @@ void WalkEncoding::EmitFlow(ClauseSink& sink) const {
   }
 }
 
+// A candidate's openings are held at step 1, or at step 2 after waiting; a start at step 0, or
+// at step 1 after waiting.
 void WalkEncoding::EmitSelectors(ClauseSink& sink) const {
   for (std::size_t k = 0; k < openings_.size(); ++k) {
+    const int step = origin_ >= 0 ? 1 : 0;
     std::vector<int> clause{-Selector(k)};
-    for (const int n : openings_[k]) clause.push_back(Pos(Opening(), n));
+    if (origin_ >= 0) {
+      Clause(sink, {-Selector(k), openingWaits_[k] ? waits_ : -waits_});
+      for (const int n : openings_[k]) clause.push_back(Pos(openingWaits_[k] ? 2 : 1, n));
+      Clause(sink, clause);
+      continue;
+    }
+    for (const int n : openings_[k]) clause.push_back(Pos(step, n));
+    std::vector<int> waiting = clause;
+    for (const int n : openings_[k]) clause.push_back(Pos(step + 1, n));
+    waiting.push_back(waits_);
     Clause(sink, clause);
+    Clause(sink, waiting);
   }
 }
 
 void WalkEncoding::EmitExcluded(ClauseSink& sink, std::size_t candidate) const {
-  for (const int n : openings_[candidate]) Clause(sink, {-Pos(Opening(), n)});
+  for (const int n : openings_[candidate]) {
+    if (origin_ >= 0) {
+      if (openingWaits_[candidate])
+        Clause(sink, {-waits_, -Pos(2, n)});
+      else
+        Clause(sink, {-Pos(1, n)});
+      continue;
+    }
+    Clause(sink, {-Pos(0, n)});
+    Clause(sink, {-waits_, -Pos(1, n)});
+  }
 }
 
 std::vector<Coord> WalkEncoding::ReadWalk(const std::function<bool(int)>& value) const {

@@ -37,6 +37,11 @@ SatRefuter::SatRefuter(WalkEncoding encoding, std::function<bool()> stop)
       solver_(std::make_unique<CaDiCaL::Solver>()),
       stopper_(std::make_unique<Stopper>(stop_)) {
   solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
+  // Variable elimination builds occurrence lists of every clause, and compacting the clauses
+  // into one block copies them all at once: on the largest boards each took the solver tens of
+  // MiB past the hint's budget, and without them it answered as fast or faster.
+  solver_->set("elim", 0);
+  solver_->set("arena", 0);
   solver_->reserve(encoding_.Variables());
   SolverSink sink(*solver_);
   built_ = encoding_.Emit(sink, stop_);
@@ -44,7 +49,7 @@ SatRefuter::SatRefuter(WalkEncoding encoding, std::function<bool()> stop)
 }
 
 std::int64_t SatRefuter::BytesToBuild(const WalkEncoding& encoding) {
-  constexpr std::int64_t BytesPerVariable = 620;
+  constexpr std::int64_t BytesPerVariable = 470;
   return encoding.Variables() * BytesPerVariable;
 }
 
