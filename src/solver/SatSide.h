@@ -47,9 +47,9 @@ struct HintRace {
 //
 // It stops when the hint ends, however it ends: the search notices a cancel within
 // milliseconds and the hint returns, which stops this side. A solver stops at its next poll,
-// which one of its clean-up passes can hold up for a few hundred milliseconds on a large
-// board, and freeing its clauses takes a while too; the hint waits for neither, so the thread
-// works only on what it owns and finishes on its own.
+// which one of its clean-up passes can hold up for about a hundred milliseconds on the largest
+// boards, and freeing its clauses takes about as long again; the hint waits for neither, so the
+// thread works only on what it owns and finishes on its own.
 class SatSide {
  public:
   // `memoryBudget`: the most the whole hint may hold (see Start).
