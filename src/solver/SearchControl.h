@@ -24,8 +24,10 @@ struct SearchControl {
   std::uint64_t satAfter = 250'000;
   // Once the SAT solver has joined, the failure memo grows no further than this, leaving the rest
   // of memoBytes to the solver, which gives up rather than take more: the two together stay
-  // within memoBytes.
-  std::size_t memoBytesBesideSat = std::size_t{32} << 20;
+  // within memoBytes. On the largest boards the solver needs about 90 MiB; with 32 MiB for the
+  // memo it came within 5 MiB of giving up, with 16 MiB within 12, and the hints that the SAT
+  // side joined took no longer.
+  std::size_t memoBytesBesideSat = std::size_t{16} << 20;
 };
 
 // The outcome of one search: a clearing sequence exists, none exists, or the search was stopped
