@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "PeakMemory.h"
 #include "solver/ResidentMemory.h"
+#include "solver/SatSide.h"
 
 namespace pebblewalk::bench {
 
@@ -14,6 +16,12 @@ double ClockSeconds(clockid_t clock) {
   timespec ts{};
   clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+// An earlier hint's SAT thread may still be freeing its solver: its memory would count as this
+// hint's baseline and its processor time as this hint's.
+void WaitForSatThreads() {
+  for (int i = 0; i < 5000 && SatSide::ThreadsRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 }  // namespace
 
@@ -28,6 +36,7 @@ double ProcessSeconds() {
 Measured Measure(const BoardState& state, bool fast, const SearchControl& control) {
   Measured m;
   HintStats stats;
+  WaitForSatThreads();
   const std::int64_t before = ResidentBytes();
   ResetPeak();
   const double start = ThreadSeconds();

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t None = static_cast<std::size_t>(-1);
 
+std::atomic<int> threadsRunning{0};
+
 }  // namespace
 
 // The walk in the literal game: the candidate, then straight on to the stone the walk turns at
@@ -86,6 +88,10 @@ SatSide::~SatSide() {
     thread_.detach();
 }
 
+int SatSide::ThreadsRunning() {
+  return threadsRunning.load();
+}
+
 int SatSide::Settled() const {
   return job_->settled.load();
 }
@@ -105,6 +111,7 @@ void SatSide::Start(std::size_t memoBytes) {
                                             static_cast<std::int64_t>(job_->memoryBudget) - Margin;
   std::promise<void> done;
   done_ = done.get_future();
+  ++threadsRunning;
   thread_ = std::thread([job = job_, done = std::move(done)]() mutable {
     // The SAT side only ever helps: should it fail (out of memory, say), the search decides
     // alone, and nothing escapes this thread to end the program.
@@ -116,6 +123,7 @@ void SatSide::Start(std::size_t memoBytes) {
     // once freed; hand them back, or the memo growing after a solver that gave up would take
     // the hint past its budget.
     malloc_trim(0);
+    --threadsRunning;
     done.set_value();
   });
 }

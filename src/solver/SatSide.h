@@ -52,6 +52,10 @@ struct HintRace {
 // thread works only on what it owns and finishes on its own.
 class SatSide {
  public:
+  // SAT threads of this process still running, their hints' own included: a measurement that
+  // should not count what an earlier hint's solver still holds waits for none to be left.
+  static int ThreadsRunning();
+
   // `memoryBudget`: the most the whole hint may hold (see Start).
   SatSide(const BoardState& state, const std::vector<HintCandidate>& plan,
           std::shared_ptr<HintRace> race, std::size_t memoryBudget);
