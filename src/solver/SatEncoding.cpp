@@ -88,11 +88,11 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   nodeCount_ = static_cast<int>(nodes_.size());
 
   for (int n = 0; n < nodeCount_; ++n) {
-    Node& node = nodes_[static_cast<std::size_t>(n)];
-    node.line[AxisIndex(Axis::Row)] = node.at.y;
-    node.line[AxisIndex(Axis::Column)] = node.at.x;
-    for (int a = 0; a < kAxes; ++a)
-      lines_[static_cast<std::size_t>(a)][static_cast<std::size_t>(node.line[a])].push_back(n);
+    const Coord at = nodes_[static_cast<std::size_t>(n)].at;
+    lines_[static_cast<std::size_t>(AxisIndex(Axis::Row))][static_cast<std::size_t>(at.y)]
+        .push_back(n);
+    lines_[static_cast<std::size_t>(AxisIndex(Axis::Column))][static_cast<std::size_t>(at.x)]
+        .push_back(n);
   }
   for (int a = 0; a < kAxes; ++a)
     for (std::vector<int>& line : lines_[static_cast<std::size_t>(a)]) {
@@ -104,7 +104,6 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
       std::sort(line.begin(), line.end(), [&](int p, int q) { return place(p) < place(q); });
       for (std::size_t i = 0; i < line.size(); ++i) {
         Node& node = nodes_[static_cast<std::size_t>(line[i])];
-        node.index[a] = static_cast<int>(i);
         if (i > 0) node.before[a] = line[i - 1];
         if (i + 1 < line.size()) node.after[a] = line[i + 1];
       }
@@ -127,7 +126,7 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
         firstAxis[static_cast<std::size_t>(AxisIndex(openingAxis[k]))] = true;
       }
   firstAxis_ = firstAxis[static_cast<std::size_t>(AxisIndex(Axis::Row))] ? Axis::Row : Axis::Column;
-  const bool mayWait = firstAxis[0] && firstAxis[1];
+  mayWait_ = firstAxis[0] && firstAxis[1];
   for (std::size_t k = 0; k < openings_.size(); ++k)
     openingWaits_.push_back(origin_ >= 0 && openingAxis[k] != firstAxis_);
 
@@ -145,7 +144,7 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
     const int other = cap[static_cast<std::size_t>(1 - a)];
     moves = std::max(moves, std::min(2 * same, 2 * other + 1));
   }
-  steps_ = std::max(1, std::min(stoneCount_, moves)) + (mayWait ? 1 : 0);
+  steps_ = std::max(1, std::min(stoneCount_, moves)) + (mayWait_ ? 1 : 0);
 
   const int steps = steps_ + 1;  // steps 0 .. steps_
   int next = 1;
@@ -177,7 +176,6 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   selectorBase_ = next;
   next += static_cast<int>(openings_.size());
   waits_ = next++;
-  mayWait_ = mayWait;
   variables_ = next - 1;
 }
 
@@ -426,7 +424,6 @@ void WalkEncoding::EmitFlow(ClauseSink& sink) const {
 // at step 1 after waiting.
 void WalkEncoding::EmitSelectors(ClauseSink& sink) const {
   for (std::size_t k = 0; k < openings_.size(); ++k) {
-    const int step = origin_ >= 0 ? 1 : 0;
     std::vector<int> clause{-Selector(k)};
     if (origin_ >= 0) {
       Clause(sink, {-Selector(k), openingWaits_[k] ? waits_ : -waits_});
@@ -434,9 +431,9 @@ void WalkEncoding::EmitSelectors(ClauseSink& sink) const {
       Clause(sink, clause);
       continue;
     }
-    for (const int n : openings_[k]) clause.push_back(Pos(step, n));
+    for (const int n : openings_[k]) clause.push_back(Pos(0, n));
     std::vector<int> waiting = clause;
-    for (const int n : openings_[k]) clause.push_back(Pos(step + 1, n));
+    for (const int n : openings_[k]) clause.push_back(Pos(1, n));
     waiting.push_back(waits_);
     Clause(sink, clause);
     Clause(sink, waiting);

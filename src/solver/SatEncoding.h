@@ -85,8 +85,6 @@ class WalkEncoding {
  private:
   struct Node {
     Coord at;
-    std::array<int, 2> line{};          // row index, column index (by Axis)
-    std::array<int, 2> index{};         // place along that line
     std::array<int, 2> before{-1, -1};  // neighbouring node along the line, -1 for none
     std::array<int, 2> after{-1, -1};
   };
