@@ -7,6 +7,7 @@
 
 #include "PeakMemory.h"
 #include "solver/ResidentMemory.h"
+#include "solver/SatProcess.h"
 #include "solver/SatSide.h"
 
 namespace pebblewalk::bench {
@@ -17,7 +18,7 @@ double ClockSeconds(clockid_t clock) {
   clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-// An earlier hint's SAT thread may still be freeing its solver: its memory would count as this
+// An earlier hint's SAT thread may still be ending its solver: its memory would count as this
 // hint's baseline and its processor time as this hint's.
 void WaitForSatThreads() {
   for (int i = 0; i < 5000 && SatSide::ThreadsRunning() > 0; ++i)
@@ -39,6 +40,7 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
   WaitForSatThreads();
   const std::int64_t before = ResidentBytes();
   ResetPeak();
+  SatProcess::ResetMeasures();
   const double start = ThreadSeconds();
   const double processStart = ProcessSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
@@ -48,6 +50,11 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
   m.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
+  // The hint's SAT solver process, in full: its peak and processor time are known once its
+  // thread has ended it.
+  WaitForSatThreads();
+  m.peakBytes += SatProcess::LargestPeakBytes();
+  m.processSeconds += SatProcess::ProcessorSeconds();
   m.nodes = stats.nodes;
   return m;
 }

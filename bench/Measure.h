@@ -18,7 +18,7 @@ double ProcessSeconds();
 struct Measured {
   double seconds = 0;         // processor time of the calling thread
   double wallSeconds = 0;     // what a player waits
-  double processSeconds = 0;  // processor time of every thread of the hint
+  double processSeconds = 0;  // processor time of every thread of the hint and of its solver
   std::uint64_t nodes = 0;
   std::int64_t peakBytes = 0;
   HintResult result;

@@ -51,6 +51,12 @@ if(TARGET pebblewalk-cli)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/pebblewalk/boards)
 endif()
 
+# The hints' SAT solver runs as a program of its own, which the game and the tool look for in
+# ../libexec/pebblewalk beside themselves (from bin/ here, from games/ in the Debian package).
+if(TARGET pebblewalk-sat AND (TARGET Pebblewalk OR TARGET pebblewalk-cli))
+  install(TARGETS pebblewalk-sat RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/pebblewalk)
+endif()
+
 install(FILES ${PEBBLEWALK_DATA_DIR}/copyright ${PEBBLEWALK_GZIP_DIR}/changelog.gz
         DESTINATION ${PEBBLEWALK_DOC_DIR})
 

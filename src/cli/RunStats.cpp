@@ -5,6 +5,7 @@
 #include <string>
 
 #include "solver/ResidentMemory.h"
+#include "solver/SatProcess.h"
 
 namespace pebblewalk {
 
@@ -15,8 +16,10 @@ void RunStats::Write(std::ostream& out) const {
   out << "sat verdicts: " << satVerdicts << (satOverBudget ? ", then out of memory" : "") << '\n';
   out << "elapsed: " << std::fixed << std::setprecision(3) << elapsed.count() << " s\n";
   out << std::defaultfloat;
+  // The SAT solver runs in a process of its own; its peak counts in full, as if both peaks
+  // had come at once.
   if (const std::int64_t peak = PeakResidentBytes(); peak > 0)
-    out << "peak memory: " << peak / 1024 << " KiB\n";
+    out << "peak memory: " << (peak + SatProcess::LargestPeakBytes()) / 1024 << " KiB\n";
   else
     out << "peak memory: unknown\n";
 }

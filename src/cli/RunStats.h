@@ -18,7 +18,7 @@ class RunStats {
   bool satOverBudget = false;  // a SAT solver gave up for want of memory
 
   // Five lines: nodes, states, SAT verdicts, elapsed seconds and the peak resident memory of the
-  // process.
+  // process, with that of the largest SAT solver process it started.
   void Write(std::ostream& out) const;
 
  private:

@@ -9,10 +9,12 @@
 
 namespace pebblewalk {
 
-std::int64_t ResidentBytes() {
-  // The second field of statm is the resident size in pages; one short read, cheap enough to
-  // poll several times a second.
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+namespace {
+
+// The second field of statm is the resident size in pages; one short read, cheap enough to poll
+// several times a second.
+std::int64_t ResidentBytesIn(const std::string& statmPath) {
+  std::FILE* statm = std::fopen(statmPath.c_str(), "r");
   if (statm == nullptr) return 0;
   long long size = 0;
   long long resident = 0;
@@ -20,6 +22,16 @@ std::int64_t ResidentBytes() {
   std::fclose(statm);
   if (read != 2) return 0;
   return static_cast<std::int64_t>(resident) * static_cast<std::int64_t>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace
+
+std::int64_t ResidentBytes() {
+  return ResidentBytesIn("/proc/self/statm");
+}
+
+std::int64_t ResidentBytesOf(int processId) {
+  return ResidentBytesIn("/proc/" + std::to_string(processId) + "/statm");
 }
 
 std::int64_t PeakResidentBytes() {

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "solver/Replay.h"
 #include "solver/ResidentMemory.h"
+#include "solver/SatProcess.h"
 #include "solver/SatRefuter.h"
 
 namespace pebblewalk {
@@ -61,12 +63,15 @@ struct SatSide::Job {
   std::atomic<bool> finished{false};
   std::atomic<int> settled{0};
   std::atomic<bool> overBudget{false};
+  bool solvedHere = false;  // the solver ran on this thread, not in its own process
   std::int64_t residentLimit = 0;
   std::chrono::steady_clock::time_point lastLook;
 
-  bool OutOfMemory();
+  bool OutOfMemory(const SatProcess* process);
   void Record(std::size_t candidate, Known verdict);
   void Run();
+  template <typename Solver>
+  void Ask(Solver& solver, std::size_t& asking);
 };
 
 SatSide::SatSide(const BoardState& state, const std::vector<HintCandidate>& plan,
@@ -119,24 +124,25 @@ void SatSide::Start(std::size_t memoBytes) {
       job->Run();
     } catch (...) {
     }
-    // The solver's clauses are many small blocks, which the allocator keeps for this thread
-    // once freed; hand them back, or the memo growing after a solver that gave up would take
-    // the hint past its budget.
-    malloc_trim(0);
+    // A solver that ran on this thread leaves its clauses as many small freed blocks, which the
+    // allocator keeps for the thread; hand them back, or the memo growing after a solver that
+    // gave up would take the hint past its budget.
+    if (job->solvedHere) malloc_trim(0);
     --threadsRunning;
     done.set_value();
   });
 }
 
 // Polled by the solver between its steps, so the resident size is read only every few
-// milliseconds.
-bool SatSide::Job::OutOfMemory() {
+// milliseconds. The solver's own process, when it has one, counts in full.
+bool SatSide::Job::OutOfMemory(const SatProcess* process) {
   if (residentLimit == 0) return false;
   constexpr auto Interval = std::chrono::milliseconds(5);
   const auto now = std::chrono::steady_clock::now();
   if (now - lastLook < Interval) return false;
   lastLook = now;
-  if (ResidentBytes() <= residentLimit) return false;
+  const std::int64_t solver = process != nullptr ? process->ResidentBytes() : 0;
+  if (ResidentBytes() + solver <= residentLimit) return false;
   overBudget = true;
   return true;
 }
@@ -161,21 +167,39 @@ void SatSide::Job::Run() {
   }
   const SharedVerdicts& verdicts = race->verdicts;
   std::size_t asking = None;
-  SatRefuter refuter(std::move(encoding), [&] {
-    return finished.load(std::memory_order_relaxed) ||
-           (asking != None && verdicts.Get(asking) != Known::Open) || OutOfMemory();
-  });
+  const auto settledElsewhere = [&] {
+    return asking != None && verdicts.Get(asking) != Known::Open;
+  };
+  const SatProcess* process = nullptr;
+  const auto abandon = [&] {
+    return finished.load(std::memory_order_relaxed) || OutOfMemory(process);
+  };
+  if (std::unique_ptr<SatProcess> solver =
+          SatProcess::Start(*question, settledElsewhere, abandon)) {
+    process = solver.get();
+    Ask(*solver, asking);
+    return;
+  }
+  // Without the solver's program (a build that lacks it), the solver runs on this thread.
+  solvedHere = true;
+  SatRefuter refuter(std::move(encoding), [&] { return abandon() || settledElsewhere(); });
+  Ask(refuter, asking);
+}
+
+template <typename Solver>
+void SatSide::Job::Ask(Solver& solver, std::size_t& asking) {
+  const SharedVerdicts& verdicts = race->verdicts;
   std::vector<bool> shutOut(plan.size(), false);
   while (!finished && !overBudget && !verdicts.AnswerKnown()) {
     const std::size_t front = verdicts.Front();
     // Everything before the front fails: the solver may forget those walks for good.
     for (std::size_t i = 0; i < front; ++i)
       if (!shutOut[i]) {
-        refuter.Exclude(i);
+        solver.Exclude(i);
         shutOut[i] = true;
       }
     asking = front;
-    const SatRefuter::Verdict verdict = refuter.Decide(front);
+    const SatRefuter::Verdict verdict = solver.Decide(front);
     asking = None;
     if (verdict == SatRefuter::Verdict::Refuted) {
       shutOut[front] = true;
@@ -183,8 +207,11 @@ void SatSide::Job::Run() {
     } else if (verdict == SatRefuter::Verdict::Walk) {
       // A walk the rules reject would mean the clauses admit what the game does not; the
       // search alone decides then.
-      if (!HintWalkReplays(state, plan, front, refuter.Walk())) return;
+      if (!HintWalkReplays(state, plan, front, solver.Walk())) return;
       Record(front, Known::Yes);
+    }
+    if constexpr (std::is_same_v<Solver, SatProcess>) {
+      if (!solver.Alive()) return;  // abandoned, or failed on its own
     }
   }
 }

@@ -45,11 +45,13 @@ struct HintRace {
 // been replayed under the game's rules. A verdict that settles what the search is working on,
 // or the whole answer, raises the race's interrupt so the search moves on.
 //
-// It stops when the hint ends, however it ends: the search notices a cancel within
-// milliseconds and the hint returns, which stops this side. A solver stops at its next poll,
-// which one of its clean-up passes can hold up for about a hundred milliseconds on the largest
-// boards, and freeing its clauses takes about as long again; the hint waits for neither, so the
-// thread works only on what it owns and finishes on its own.
+// The solver runs in a process of its own (SatProcess), which this thread drives. It stops when
+// the hint ends, however it ends: the search notices a cancel within milliseconds and the hint
+// returns, and within a few milliseconds more this thread kills the solver's process and ends.
+// Where the solver's program is missing the solver runs on this thread instead; it then stops
+// only at its next poll, which one of its clean-up passes can hold up for about a hundred
+// milliseconds on the largest boards, and freeing its clauses takes about as long again. The
+// hint waits for neither, so the thread works only on what it owns and finishes on its own.
 class SatSide {
  public:
   // SAT threads of this process still running, their hints' own included: a measurement that

@@ -47,6 +47,9 @@ fail() {
 expected_files() {
   echo share/doc/pebblewalk/copyright
   echo share/doc/pebblewalk/changelog.gz
+  if [ "$with_app" = 1 ] || [ "$with_cli" = 1 ]; then
+    echo libexec/pebblewalk/pebblewalk-sat
+  fi
   if [ "$with_app" = 1 ]; then
     echo bin/Pebblewalk
     echo share/applications/pebblewalk.desktop
@@ -88,9 +91,9 @@ root=$stage$prefix
 for f in $(expected_files); do
   [ -f "$root/$f" ] || fail "not installed: $prefix/$f"
 done
-for exe in Pebblewalk pebblewalk-cli; do
-  if [ -f "$root/bin/$exe" ] && [ ! -x "$root/bin/$exe" ]; then
-    fail "$prefix/bin/$exe is not executable"
+for exe in bin/Pebblewalk bin/pebblewalk-cli libexec/pebblewalk/pebblewalk-sat; do
+  if [ -f "$root/$exe" ] && [ ! -x "$root/$exe" ]; then
+    fail "$prefix/$exe is not executable"
   fi
 done
 

@@ -16,6 +16,7 @@
 #include "solver/HintPlan.h"
 #include "solver/Replay.h"
 #include "solver/ResidentMemory.h"
+#include "solver/SatProcess.h"
 #include "solver/SatRefuter.h"
 #include "solver/SatSide.h"
 
@@ -98,6 +99,86 @@ TEST(SatRefuterTest, EveryCandidateAgreesWithTheLiteralSearch) {
   std::cout << refuted << " candidates refuted, " << walks << " walks replayed\n";
 }
 
+// The solver's own process must answer exactly as the solver in this process does, walks
+// included, over the same sequence of requests as a hint makes.
+TEST(SatProcessTest, AnswersAsTheSolverInThisProcess) {
+  ASSERT_TRUE(SatProcess::Program()) << "the build's solver program is not found";
+  int asked = 0;
+  for (const BoardState& state : RandomPositions(120)) {
+    const std::vector<HintCandidate> plan =
+        state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
+    const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
+    if (!question) continue;
+    SatRefuter here(*question, [] { return false; });
+    const std::unique_ptr<SatProcess> there = SatProcess::Start(
+        *question, [] { return false; }, [] { return false; });
+    ASSERT_TRUE(there);
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      // Every other candidate shut out unasked, as the hint does once the search refutes one.
+      if (k % 3 == 2) {
+        here.Exclude(k);
+        there->Exclude(k);
+        continue;
+      }
+      const SatRefuter::Verdict expected = here.Decide(k);
+      ASSERT_EQ(there->Decide(k), expected) << "candidate " << k << ": " << Describe(state);
+      if (expected == SatRefuter::Verdict::Walk) {
+        ASSERT_TRUE(HintWalkReplays(state, plan, k, there->Walk())) << Describe(state);
+      }
+      ++asked;
+    }
+    EXPECT_TRUE(there->Alive());
+  }
+  EXPECT_GT(asked, 200);
+}
+
+// Stopping a request keeps the process and what it learned for the next one; abandoning it ends
+// the process, and the next request answers Stopped at once.
+TEST(SatProcessTest, StopEndsTheRequestAndAbandonEndsTheProcess) {
+  const BoardState state = testdata::HardBoard();
+  const std::vector<HintCandidate> plan = PlanMoveHint(state);
+  const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
+  ASSERT_TRUE(question);
+  std::atomic<bool> stop{true};
+  std::atomic<bool> abandon{false};
+  SatProcess::ResetMeasures();
+  std::unique_ptr<SatProcess> process = SatProcess::Start(
+      *question, [&] { return stop.load(); }, [&] { return abandon.load(); });
+  ASSERT_TRUE(process);
+  EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Stopped);
+  EXPECT_TRUE(process->Alive());
+  EXPECT_GT(process->ResidentBytes(), 0);
+
+  // The first candidate is refuted in well under a second (a later one takes many seconds).
+  stop = false;
+  EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Refuted);
+
+  abandon = true;
+  EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Stopped);
+  EXPECT_FALSE(process->Alive());
+  EXPECT_EQ(process->ResidentBytes(), 0);
+  EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Stopped);
+  EXPECT_GT(SatProcess::LargestPeakBytes(), 0);
+}
+
+// A solver program that is missing, or one that ends without answering, leaves the hint to solve
+// in its own process: no solver process, or one that answers Stopped and is not alive.
+TEST(SatProcessTest, MissingOrFailingProgramIsNoSolver) {
+  const BoardState state = testdata::HardBoard();
+  const std::vector<HintCandidate> plan = PlanMoveHint(state);
+  const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
+  ASSERT_TRUE(question);
+  const std::optional<std::string> programs[] = {std::nullopt, "/nonexistent/pebblewalk-sat",
+                                                 "/bin/true"};
+  for (const std::optional<std::string>& program : programs) {
+    const std::unique_ptr<SatProcess> process = SatProcess::Start(
+        *question, [] { return false; }, [] { return false; }, program);
+    if (!process) continue;
+    EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Stopped) << *program;
+    EXPECT_FALSE(process->Alive()) << *program;
+  }
+}
+
 // With the solver joining at once, the race must still give exactly the literal answer, whichever
 // side settles each candidate first.
 TEST(SatRefuterTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
@@ -112,6 +193,19 @@ TEST(SatRefuterTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
     settledBySat += stats.satSettled;
   }
   std::cout << settledBySat << " candidates settled by the SAT side first\n";
+}
+
+// On small boards the search settles every candidate before the solver's process has even
+// started; here the solver refutes the first candidate long before the search does, and the
+// hint must still give the search's answer.
+TEST(SatRefuterTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
+  SearchControl control;
+  control.satAfter = 0;
+  HintStats stats;
+  const HintResult raced = FindHint(testdata::HardBoard(), control, &stats);
+  EXPECT_EQ(raced.outcome, HintOutcome::Mark);
+  EXPECT_EQ(raced.at, (Coord{6, 13}));  // what the search alone answers, after 1.6 M positions
+  EXPECT_GE(stats.satSettled, 1);
 }
 
 // A hint with the SAT side joining at once, cancelled once the search has visited `positions`.
