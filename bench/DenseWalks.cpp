@@ -77,7 +77,8 @@ std::string& PositionsDirectory() {
 }
 
 // The position as a puzzle file, and an index line with its previous and current stone and what
-// the fast search answered there.
+// the fast search answered there. The hint's peak memory in bytes comes last, so readers of the
+// older lines without it still parse the columns before it.
 void WritePosition(const std::string& label, const BoardState& state, const Measured& m) {
   if (PositionsDirectory().empty()) return;
   std::string file = label;
@@ -87,7 +88,7 @@ void WritePosition(const std::string& label, const BoardState& state, const Meas
   std::ofstream(PositionsDirectory() + "/index.txt", std::ios::app)
       << file << " " << (state.AwaitingStart ? "start" : "move") << " " << state.PrevX << " "
       << state.PrevY << " " << state.CurX << " " << state.CurY << " " << Show(m.result) << " "
-      << m.nodes << " " << m.seconds << "\n";
+      << m.nodes << " " << m.seconds << " " << m.peakBytes << "\n";
 }
 
 Measured Ask(const std::string& label, Kind kind, const BoardState& state) {
