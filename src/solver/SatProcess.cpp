@@ -87,11 +87,11 @@ std::unique_ptr<SatProcess> SatProcess::Start(const WalkQuestion& question,
   posix_spawnattr_init(&attributes);
   sigset_t blocked;
   sigemptyset(&blocked);
-  sigaddset(&blocked, SIGUSR1);  // until the solver's handler is in place
+  sigaddset(&blocked, sat_wire::StopSignal());  // until the solver's handler is in place
   posix_spawnattr_setsigmask(&attributes, &blocked);
   sigset_t defaults;
   sigemptyset(&defaults);
-  sigaddset(&defaults, SIGUSR1);
+  sigaddset(&defaults, sat_wire::StopSignal());
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -139,6 +139,7 @@ bool SatProcess::Send(std::vector<std::int32_t> words) {
 SatProcess::Verdict SatProcess::Decide(std::size_t candidate) {
   walk_.clear();
   if (pid_ > 0 && abandon_()) End();
+  ++decided_;
   if (!Send({static_cast<std::int32_t>(sat_wire::Request::Decide),
              static_cast<std::int32_t>(candidate)}))
     return Verdict::Stopped;
@@ -152,7 +153,7 @@ SatProcess::Verdict SatProcess::Decide(std::size_t candidate) {
       return Verdict::Stopped;
     }
     if (!stopSent && stop_()) {
-      kill(pid_, SIGUSR1);
+      sigqueue(pid_, sat_wire::StopSignal(), sigval{.sival_int = decided_});
       stopSent = true;
     }
   }

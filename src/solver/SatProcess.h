@@ -66,6 +66,7 @@ class SatProcess {
   std::function<bool()> stop_;
   std::function<bool()> abandon_;
   std::vector<Coord> walk_;
+  int decided_ = 0;  // Decide requests so far, as the process counts them
 };
 
 }  // namespace pebblewalk

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 
 namespace pebblewalk::sat_wire {
@@ -46,6 +47,10 @@ std::optional<std::vector<Coord>> ReadCoords(int fd) {
 }
 
 }  // namespace
+
+int StopSignal() {
+  return SIGRTMIN + 1;
+}
 
 std::vector<std::int32_t> EncodeQuestion(const WalkQuestion& question) {
   std::vector<std::int32_t> words;

@@ -18,6 +18,11 @@ namespace sat_wire {
 enum class Request : std::int32_t { Decide = 1, Exclude = 2 };
 enum class Reply : std::int32_t { Refuted = 0, Walk = 1, Stopped = 2 };
 
+// The signal that ends a Decide request early, carrying the request's number (the first Decide
+// is 1): a real-time signal, so that it is queued with its number and a stop that comes late,
+// or early, is never taken for another request's.
+int StopSignal();
+
 // The most coordinates a walk or a candidate's openings can hold (every cell of the array), so a
 // corrupt length is never taken for an allocation size.
 inline constexpr std::int32_t MaxCoords = MaxGrid * MaxGrid;

@@ -2,7 +2,7 @@
 // with the hint), then answers the hint's requests until the socket closes. Standard output is
 // the same socket.
 //
-// The hint ends a request early with SIGUSR1, which keeps what the solver has learned for the
+// The hint ends a request early with a signal, which keeps what the solver has learned for the
 // next candidate; it ends the whole process with SIGKILL, which is what makes a cancelled hint's
 // solver stop at once: the solver alone can go a hundred milliseconds between two polls, and
 // freeing its clauses takes as long again.
@@ -20,10 +20,12 @@
 
 namespace {
 
-volatile std::sig_atomic_t stopRequested = 0;
+// The number of the latest Decide request the hint wants stopped.
+volatile std::sig_atomic_t stopThrough = 0;
 
-extern "C" void OnStopRequest(int) {
-  stopRequested = 1;
+extern "C" void OnStopRequest(int, siginfo_t* info, void*) {
+  const int request = info->si_value.sival_int;
+  if (request > stopThrough) stopThrough = request;
 }
 
 int Serve() {
@@ -33,11 +35,11 @@ int Serve() {
   const std::optional<WalkQuestion> question = sat_wire::ReadQuestion(In);
   if (!question) return 2;
   const std::size_t candidates = question->openings.size();
-  // Built at the first request, so that a stop meant for the request that follows is not lost
-  // while the clauses are built; building itself is never stopped: the clauses serve every
-  // candidate, and only killing the process ends it early.
+  // Building is never stopped: the clauses serve every candidate, and only killing the process
+  // ends it early.
   std::optional<SatRefuter> refuter;
   bool building = false;
+  int decided = 0;  // Decide requests so far
   for (;;) {
     const std::optional<std::int32_t> request = sat_wire::ReadInt(In);
     const std::optional<std::int32_t> candidate = request ? sat_wire::ReadInt(In) : std::nullopt;
@@ -46,12 +48,11 @@ int Serve() {
     const auto k = static_cast<std::size_t>(*candidate);
     const bool decide = *request == static_cast<std::int32_t>(sat_wire::Request::Decide);
     if (!decide && *request != static_cast<std::int32_t>(sat_wire::Request::Exclude)) return 2;
-    // A stop meant for the previous request may have come after its answer went out; the hint
-    // sends one only while it waits for an answer, so by now it has arrived.
-    if (decide) stopRequested = 0;
+    if (decide) ++decided;
     if (!refuter) {
       building = true;
-      refuter.emplace(*question, [&building] { return !building && stopRequested != 0; });
+      refuter.emplace(*question,
+                      [&building, &decided] { return !building && stopThrough >= decided; });
       building = false;
     }
     if (!decide) {
@@ -80,14 +81,15 @@ int main() {
   // Should the program that asked go away without a word, so does its solver.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   struct sigaction action {};
-  action.sa_handler = OnStopRequest;
+  action.sa_sigaction = OnStopRequest;
+  action.sa_flags = SA_SIGINFO;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGUSR1, &action, nullptr);
+  sigaction(pebblewalk::sat_wire::StopSignal(), &action, nullptr);
   // The hint starts this process with the stop signal blocked, so that a stop sent before the
   // handler was in place waits for it instead of ending the process.
   sigset_t stop;
   sigemptyset(&stop);
-  sigaddset(&stop, SIGUSR1);
+  sigaddset(&stop, pebblewalk::sat_wire::StopSignal());
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   try {
     return Serve();
