@@ -18,6 +18,7 @@
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/Candidates.h"
+#include "solver/SatSide.h"
 
 namespace pebblewalk::bench {
 
@@ -66,8 +67,14 @@ std::vector<std::pair<std::string, Measured>>& FrontierAnswers() {
   static std::vector<std::pair<std::string, Measured>> answers;
   return answers;
 }
-std::vector<std::pair<std::string, double>>& CancelLatencies() {
-  static std::vector<std::pair<std::string, double>> latencies;
+// After a cancel: when the hint came back, and when the SAT side's thread (and with it the
+// solver's process) had ended, in seconds.
+struct CancelLatency {
+  double back = 0;
+  double satEnded = 0;
+};
+std::vector<std::pair<std::string, CancelLatency>>& CancelLatencies() {
+  static std::vector<std::pair<std::string, CancelLatency>> latencies;
   return latencies;
 }
 
@@ -201,7 +208,7 @@ void RunCancel(benchmark::State& st, const Frontier& f) {
     st.SkipWithError("cannot load the frontier position");
     return;
   }
-  double slowest = 0;
+  CancelLatency slowest;
   for (auto _ : st)
     for (const double delay : {0.05, 0.5, 1.0, 2.0, 4.0}) {
       std::atomic<bool> cancel{false};
@@ -212,12 +219,18 @@ void RunCancel(benchmark::State& st, const Frontier& f) {
       const auto cancelled = std::chrono::steady_clock::now();
       cancel = true;
       hint.join();
-      const double latency =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
-      slowest = std::max(slowest, latency);
-      st.SetIterationTime(latency);
+      const auto since = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count();
+      };
+      const double back = since();
+      while (SatSide::ThreadsRunning() > 0 && since() < 5.0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      slowest.back = std::max(slowest.back, back);
+      slowest.satEnded = std::max(slowest.satEnded, since());
+      st.SetIterationTime(back);
     }
-  st.counters["slowest_ms"] = slowest * 1e3;
+  st.counters["slowest_ms"] = slowest.back * 1e3;
+  st.counters["sat_ended_ms"] = slowest.satEnded * 1e3;
   CancelLatencies().emplace_back(f.file, slowest);
 }
 
@@ -322,8 +335,10 @@ void PrintDenseWalkSummary() {
         m.wallSeconds, m.processSeconds, static_cast<double>(m.peakBytes) / (1 << 20));
   }
   for (const auto& [file, latency] : CancelLatencies())
-    std::printf("cancel on frontier %s: back within %.1f ms at worst (target <= 100 ms)\n",
-                file.c_str(), latency * 1e3);
+    std::printf(
+        "cancel on frontier %s: back within %.1f ms, SAT side ended within %.1f ms at worst "
+        "(target <= 100 ms)\n",
+        file.c_str(), latency.back * 1e3, latency.satEnded * 1e3);
 }
 
 }  // namespace pebblewalk::bench
