@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "solver/FailureMemo.h"
 #include "solver/Progress.h"
+#include "solver/QuestionTable.h"
 #include "solver/ReducedSearch.h"
 #include "solver/SatSide.h"
 #include "solver/SharedVerdicts.h"
@@ -12,15 +14,6 @@
 namespace pebblewalk {
 
 namespace {
-
-// A candidate is Yes when one of its questions is, No when all of them are.
-Known Settled(const std::vector<Known>& questions) {
-  if (std::find(questions.begin(), questions.end(), Known::Yes) != questions.end())
-    return Known::Yes;
-  if (std::all_of(questions.begin(), questions.end(), [](Known k) { return k == Known::No; }))
-    return Known::No;
-  return Known::Open;
-}
 
 // The first two rounds give the questions of the first open candidate the first budget, once in
 // each of two orders; from then on every open candidate has its turn, and the budget doubles.
@@ -51,11 +44,9 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
                       const SearchControl& control, HintStats* stats) {
   const auto race = std::make_shared<HintRace>(plan.size());
   SharedVerdicts& verdicts = race->verdicts;
-  std::vector<std::vector<Known>> questions(plan.size());
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    questions[i].assign(plan[i].questions.size(), Known::Open);
-    verdicts.Set(i, plan[i].clearsAtOnce ? Known::Yes : Settled(questions[i]));
-  }
+  QuestionTable questions(plan);
+  for (std::size_t i = 0; i < plan.size(); ++i)
+    verdicts.Set(i, plan[i].clearsAtOnce ? Known::Yes : questions.Settled(i));
 
   std::uint64_t nodes = 0;
   std::atomic<bool>& interrupt = race->interrupt;
@@ -72,13 +63,15 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   auto work = [&](std::size_t i, int round) {
     const std::uint64_t budget = BudgetFor(round);
     searching = i;
-    for (std::size_t q = 0; q < plan[i].questions.size(); ++q) {
+    const std::span<const std::size_t> asked = questions.Of(i);
+    for (std::size_t q = 0; q < asked.size(); ++q) {
       if (verdicts.Get(i) != Known::Open) break;
-      if (questions[i][q] != Known::Open) continue;
+      const std::size_t id = asked[q];
+      if (questions.Get(id) != Known::Open) continue;
       ++attempts;
       const int order = OrderFor(round, q);
       const std::uint64_t before = progress.Nodes();
-      const Attempt attempt = search.Run(plan[i].questions[q], budget, order);
+      const Attempt attempt = search.Run(questions.At(id), budget, order);
       spent[i] += progress.Nodes() - before;
       if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
         memo.CapGrowth(control.memoBytesBesideSat);
@@ -89,9 +82,9 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
         interrupt = false;  // the SAT side settled something: look again
         break;
       }
-      if (attempt == Attempt::Found) questions[i][q] = Known::Yes;
-      if (attempt == Attempt::None) questions[i][q] = Known::No;
-      verdicts.Set(i, Settled(questions[i]));
+      if (attempt == Attempt::OutOfBudget) continue;
+      questions.Set(id, attempt == Attempt::Found ? Known::Yes : Known::No);
+      for (const std::size_t j : questions.AskedBy(id)) verdicts.Set(j, questions.Settled(j));
     }
     searching = NotSearching;
     return true;
