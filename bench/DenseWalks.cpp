@@ -282,11 +282,12 @@ void RegisterOnce(const std::string& name, Run run) {
 
 }  // namespace
 
-void RegisterDenseWalks() {
+void RegisterDenseWalks(std::uint64_t seedOffset) {
   for (const std::int32_t size : {15, 20, 25, 29})
     for (const std::int32_t stones : {80, 150, 200, 250, 300})
-      for (const std::uint64_t seed : {1, 2, 3}) {
+      for (const std::uint64_t first : {1, 2, 3}) {
         if (stones > (size - 1) * (size - 1) * 3 / 4) continue;
+        const std::uint64_t seed = first + seedOffset;
         const std::optional<BoardState> board = GeneratePuzzle({size, stones, seed, false});
         if (!board) continue;
         const std::string name = "dense/size" + std::to_string(size) + "/stones" +

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace pebblewalk::bench {
 
 // Move hints where players need them: along the hint walks of dense generated boards, one
 // wrong move off those walks, and the hardest mid-game positions known. Each position is cut off
-// after a fixed time so the run ends; the summary gives the shares answered in time.
-void RegisterDenseWalks();
+// after a fixed time so the run ends; the summary gives the shares answered in time. The boards
+// are generated from seeds 1 to 3, or from seedOffset + 1 to seedOffset + 3: a change of the search
+// measured on boards it was not tuned on.
+void RegisterDenseWalks(std::uint64_t seedOffset = 0);
 void PrintDenseWalkSummary();
 
 // When set, every position measured is also written there as a puzzle file, with an index line

@@ -1,11 +1,13 @@
 // The literal search against the fast one: the built-in boards and generated families, with
 // time, positions visited and peak memory; then move hints along and off the hint walks of dense
 // boards. Prints a node-count signature of the fast search over the built-in boards first, and a
-// summary of the targets at the end. --positions_dir=DIR also writes every dense-board position.
+// summary of the targets at the end. --positions_dir=DIR also writes every dense-board position;
+// --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -227,12 +229,18 @@ void RegisterAll() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::string_view positionsFlag = "--positions_dir=";
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]).starts_with(positionsFlag))
+  const std::string_view seedFlag = "--seed_offset=";
+  std::uint64_t seedOffset = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument.starts_with(positionsFlag))
       pebblewalk::bench::SetPositionsDirectory(argv[i] + positionsFlag.size());
+    if (argument.starts_with(seedFlag))
+      seedOffset = std::strtoull(argv[i] + seedFlag.size(), nullptr, 10);
+  }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
-  pebblewalk::bench::RegisterDenseWalks();
+  pebblewalk::bench::RegisterDenseWalks(seedOffset);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();

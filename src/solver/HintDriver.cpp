@@ -28,8 +28,10 @@ std::uint64_t BudgetFor(int round) {
 // ascending order, which finds a way at once where there is an easy one; the second round tries
 // farthest first, which does best on dense boards. A question still open after that is a hard
 // one: from then on each round tries another order, each question of a candidate starting at its
-// own place in the cycle so that they do not all share one order's blind spot.
-constexpr std::array<int, MoveOrders> RoundOrders = {2, 0, 1, 3};
+// own place in the cycle so that they do not all share one order's blind spot. The nearest-first
+// orders find walks that every sweeping order misses: on dense boards such questions took the
+// other four orders tens of millions of positions and one of these about a hundred.
+constexpr std::array<int, MoveOrders> RoundOrders = {2, 0, 1, 4, 3, 5};
 
 int OrderFor(int round, std::size_t question) {
   if (round < RoundsAtFirstBudget) return RoundOrders[static_cast<std::size_t>(round)];

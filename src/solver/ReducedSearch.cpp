@@ -71,8 +71,14 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
       break;
     case 2:
       break;
-    default:
+    case 3:
       std::reverse(first, last);
+      break;
+    default:
+      // Nearest first on either side: short moves leave the far stones of a line for later
+      // turns, which is what a walk through a crowded region often needs.
+      std::reverse(first, upper);
+      if (order == 5) std::rotate(first, upper, last);
       break;
   }
   return Entered::Open;

@@ -34,8 +34,9 @@ enum class Attempt { Found, None, OutOfBudget, Stopped };
 // Move orders that the driver cycles through between attempts; depth-first search has a heavy
 // tail, and a second order often finds at once what the first misses. 0: farthest first on
 // either side of the position, the lower side first; 1: the same, stones with the fewest onward
-// moves first; 2: ascending index; 3: descending index.
-inline constexpr int MoveOrders = 4;
+// moves first; 2: ascending index; 3: descending index; 4: nearest first on either side, the
+// lower side first; 5: the same, the upper side first.
+inline constexpr int MoveOrders = 6;
 
 class ReducedSearch {
  public:
