@@ -14,6 +14,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "solver/SatRefuter.h"
 #include "solver/SatWire.h"
@@ -35,11 +36,10 @@ int Serve() {
   const std::optional<WalkQuestion> question = sat_wire::ReadQuestion(In);
   if (!question) return 2;
   const std::size_t candidates = question->openings.size();
-  // Building is never stopped: the clauses serve every candidate, and only killing the process
-  // ends it early.
-  std::optional<SatRefuter> refuter;
-  bool building = false;
   int decided = 0;  // Decide requests so far
+  // A stop only ever concerns a Decide request: building the clauses, which serve every
+  // candidate, is never stopped (only killing the process ends it early).
+  SatRefuter refuter(*question, [&decided] { return decided > 0 && stopThrough >= decided; });
   for (;;) {
     const std::optional<std::int32_t> request = sat_wire::ReadInt(In);
     const std::optional<std::int32_t> candidate = request ? sat_wire::ReadInt(In) : std::nullopt;
@@ -48,24 +48,18 @@ int Serve() {
     const auto k = static_cast<std::size_t>(*candidate);
     const bool decide = *request == static_cast<std::int32_t>(sat_wire::Request::Decide);
     if (!decide && *request != static_cast<std::int32_t>(sat_wire::Request::Exclude)) return 2;
-    if (decide) ++decided;
-    if (!refuter) {
-      building = true;
-      refuter.emplace(*question,
-                      [&building, &decided] { return !building && stopThrough >= decided; });
-      building = false;
-    }
     if (!decide) {
-      refuter->Exclude(k);
+      refuter.Exclude(k);
       continue;
     }
+    ++decided;
     std::vector<std::int32_t> reply;
-    switch (refuter->Decide(k)) {
+    switch (refuter.Decide(k)) {
       case SatRefuter::Verdict::Refuted:
         reply = {static_cast<std::int32_t>(sat_wire::Reply::Refuted)};
         break;
       case SatRefuter::Verdict::Walk:
-        reply = sat_wire::EncodeWalk(refuter->Walk());
+        reply = sat_wire::EncodeWalk(refuter.Walk());
         break;
       case SatRefuter::Verdict::Stopped:
         reply = {static_cast<std::int32_t>(sat_wire::Reply::Stopped)};
