@@ -13,4 +13,20 @@ inline Grid GridWith(const std::vector<Coord>& stones) {
   return grid;
 }
 
+// A game in progress on a board of `size`: the player stands on `current` (one of `stones`, as
+// the game keeps it) after a move from `previous`.
+inline BoardState MidGame(std::int32_t size, const std::vector<Coord>& stones, Coord previous,
+                          Coord current) {
+  BoardState state;
+  state.SetSize(size);
+  state.Board = GridWith(stones);
+  state.Playing = true;
+  state.AwaitingStart = false;
+  state.PrevX = previous.x;
+  state.PrevY = previous.y;
+  state.CurX = current.x;
+  state.CurY = current.y;
+  return state;
+}
+
 }  // namespace pebblewalk::testdata

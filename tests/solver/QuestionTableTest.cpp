@@ -14,17 +14,8 @@ namespace {
 // Standing on (2,7), having come from the east: three stones up column 2 are three candidates,
 // the nearest asking its own question and those of the two beyond it.
 BoardState ThreeOnARay() {
-  BoardState state;
-  state.SetSize(8);
-  state.Board =
-      testdata::GridWith({{2, 7}, {2, 5}, {2, 3}, {2, 1}, {4, 5}, {4, 3}, {6, 1}, {0, 3}});
-  state.Playing = true;
-  state.AwaitingStart = false;
-  state.PrevX = 5;
-  state.PrevY = 7;
-  state.CurX = 2;
-  state.CurY = 7;
-  return state;
+  return testdata::MidGame(8, {{2, 7}, {2, 5}, {2, 3}, {2, 1}, {4, 5}, {4, 3}, {6, 1}, {0, 3}},
+                           {5, 7}, {2, 7});
 }
 
 std::size_t IndexOf(const std::vector<HintCandidate>& plan, Coord at) {

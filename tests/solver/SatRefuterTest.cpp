@@ -291,14 +291,8 @@ TEST(SatRefuterTest, ReplayAcceptsOnlyLegalClearingWalks) {
 
 // Walks the solver might report that the rules reject never count as a success.
 TEST(SatRefuterTest, ForgedWalksAreRejected) {
-  BoardState state;
-  state.SetSize(10);
-  state.Board = GridWith({{1, 1}, {3, 1}, {3, 3}, {5, 3}});
-  state.Playing = true;
-  state.PrevX = 1;  // came down column 1: only the turn into row 1 is open
-  state.PrevY = 0;
-  state.CurX = 1;
-  state.CurY = 1;
+  // Came down column 1: only the turn into row 1 is open.
+  const BoardState state = testdata::MidGame(10, {{1, 1}, {3, 1}, {3, 3}, {5, 3}}, {1, 0}, {1, 1});
   const std::vector<HintCandidate> plan = PlanMoveHint(state);
   ASSERT_EQ(plan.size(), 1U);
   ASSERT_EQ(plan[0].at, (Coord{3, 1}));
