@@ -31,11 +31,25 @@ std::uint64_t BudgetFor(int round) {
 // own place in the cycle so that they do not all share one order's blind spot. The nearest-first
 // orders find walks that every sweeping order misses: on dense boards such questions took the
 // other four orders tens of millions of positions and one of these about a hundred.
-constexpr std::array<int, MoveOrders> RoundOrders = {2, 0, 1, 4, 3, 5};
+constexpr std::array RoundOrders{2, 0, 1, 4, 3, 5};
 
 int OrderFor(int round, std::size_t question) {
   if (round < RoundsAtFirstBudget) return RoundOrders[static_cast<std::size_t>(round)];
   return RoundOrders[(static_cast<std::size_t>(round) + question) % RoundOrders.size()];
+}
+
+// Some walks are found by no fixed order within millions of positions, and by short attempts in
+// shuffled orders within a few thousand (on dense boards: walks that stayed out of reach for
+// minutes, found in 2,000 to 25,000 positions). So from the round whose budget is 4,096 on,
+// every attempt on a question is followed by as many positions again of such short attempts,
+// each in an order of its own. Their finished parts go into the failure memo like any other.
+// Starting them later leaves the easy positions exactly as they were; starting them sooner cost
+// more on the hard ones than it saved.
+constexpr int FirstShuffledRound = 4;
+constexpr std::uint64_t ShuffledBudget = 1024;
+
+std::uint64_t ShuffleSeed(int round, std::uint64_t attempt, std::size_t question) {
+  return static_cast<std::uint64_t>(round) << 48 ^ attempt << 24 ^ question;
 }
 
 constexpr std::size_t NotSearching = HintRace::NotSearching;
@@ -61,35 +75,49 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   const bool satAllowed = control.nodeLimit == 0;
   int attempts = 0;
 
+  enum class Step { GoOn, LookAgain, Stop };
+  // One attempt on question `id` of candidate i.
+  auto attempt = [&](std::size_t i, std::size_t id, std::uint64_t budget, int order,
+                     std::uint64_t seed) {
+    ++attempts;
+    const std::uint64_t before = progress.Nodes();
+    const Attempt found = search.Run(questions.At(id), budget, order, seed);
+    spent[i] += progress.Nodes() - before;
+    if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
+      memo.CapGrowth(control.memoBytesBesideSat);
+      sat.Start(memo.Bytes());
+    }
+    if (found == Attempt::Stopped) {
+      if (progress.Cancelled() || progress.OutOfPositions()) return Step::Stop;
+      interrupt = false;  // the SAT side settled something: look again
+      return Step::LookAgain;
+    }
+    if (found == Attempt::OutOfBudget) return Step::GoOn;
+    questions.Set(id, found == Attempt::Found ? Known::Yes : Known::No);
+    for (const std::size_t j : questions.AskedBy(id)) verdicts.Set(j, questions.Settled(j));
+    return Step::GoOn;
+  };
+
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
     const std::uint64_t budget = BudgetFor(round);
     searching = i;
     const std::span<const std::size_t> asked = questions.Of(i);
-    for (std::size_t q = 0; q < asked.size(); ++q) {
+    Step step = Step::GoOn;
+    for (std::size_t q = 0; q < asked.size() && step == Step::GoOn; ++q) {
       if (verdicts.Get(i) != Known::Open) break;
       const std::size_t id = asked[q];
       if (questions.Get(id) != Known::Open) continue;
-      ++attempts;
-      const int order = OrderFor(round, q);
       const std::uint64_t before = progress.Nodes();
-      const Attempt attempt = search.Run(questions.At(id), budget, order);
-      spent[i] += progress.Nodes() - before;
-      if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
-        memo.CapGrowth(control.memoBytesBesideSat);
-        sat.Start(memo.Bytes());
-      }
-      if (attempt == Attempt::Stopped) {
-        if (progress.Cancelled() || progress.OutOfPositions()) return false;
-        interrupt = false;  // the SAT side settled something: look again
-        break;
-      }
-      if (attempt == Attempt::OutOfBudget) continue;
-      questions.Set(id, attempt == Attempt::Found ? Known::Yes : Known::No);
-      for (const std::size_t j : questions.AskedBy(id)) verdicts.Set(j, questions.Settled(j));
+      step = attempt(i, id, budget, OrderFor(round, q), 0);
+      if (round < FirstShuffledRound) continue;
+      const std::uint64_t until = progress.Nodes() + (progress.Nodes() - before);
+      for (std::uint64_t k = 0;
+           step == Step::GoOn && questions.Get(id) == Known::Open && progress.Nodes() < until; ++k)
+        step = attempt(i, id, ShuffledBudget, ShuffledOrder, ShuffleSeed(round, k, id));
     }
     searching = NotSearching;
-    return true;
+    return step != Step::Stop;
   };
 
   HintResult result{HintOutcome::Stopped, {-1, -1}};

@@ -33,7 +33,9 @@ struct HintStats {
 // every round gives each open question a node budget twice the last one and the next move order.
 // A question is settled only by an attempt that finished, so the answer is exact; the doubling
 // keeps one heavy-tailed attempt from holding up a question that another order settles at once,
-// and the failure memo carries the finished parts of every attempt over to the next.
+// and the failure memo carries the finished parts of every attempt over to the next. Once the
+// budget is large, each attempt is followed by short ones in shuffled orders, which find walks
+// that every fixed order misses.
 //
 // A candidate that holds the search up for long gets a SAT solver on a second thread: from then
 // on the solver works through the open candidates in order beside the search, and whichever

@@ -71,6 +71,13 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
       break;
     case 2:
       break;
+    case ShuffledOrder:
+      // Where every fixed order runs into the same dead region for millions of positions, short
+      // attempts in random orders find a way within a few thousand: the heavy tail of depth-first
+      // search is a matter of the order, and restarts in new ones cut it off.
+      for (std::int8_t* end = last; end - first > 1; --end)
+        std::iter_swap(end - 1, first + NextRandom() % static_cast<std::uint32_t>(end - first));
+      break;
     case 3:
       std::reverse(first, last);
       break;
@@ -84,7 +91,18 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   return Entered::Open;
 }
 
-Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order) {
+std::uint32_t ReducedSearch::NextRandom() {
+  // A 64-bit linear congruential step (Knuth's MMIX constants); the high half is well mixed.
+  random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
+  return static_cast<std::uint32_t>(random_ >> 32);
+}
+
+Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order, std::uint64_t seed) {
+  // splitmix64's finaliser, so that neighbouring seeds start far apart
+  random_ = seed + 0x9e3779b97f4a7c15ULL;
+  random_ = (random_ ^ (random_ >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  random_ = (random_ ^ (random_ >> 27)) * 0x94d049bb133111ebULL;
+  random_ ^= random_ >> 31;
   const std::uint64_t limit = progress_.Nodes() + budget;
   stack_.clear();
   stack_.reserve(static_cast<std::size_t>(q.stones.count) + 1);

@@ -35,15 +35,18 @@ enum class Attempt { Found, None, OutOfBudget, Stopped };
 // tail, and a second order often finds at once what the first misses. 0: farthest first on
 // either side of the position, the lower side first; 1: the same, stones with the fewest onward
 // moves first; 2: ascending index; 3: descending index; 4: nearest first on either side, the
-// lower side first; 5: the same, the upper side first.
-inline constexpr int MoveOrders = 6;
+// lower side first; 5: the same, the upper side first; 6: shuffled, each attempt its own way (the
+// driver's short restarts).
+inline constexpr int MoveOrders = 7;
+inline constexpr int ShuffledOrder = 6;
 
 class ReducedSearch {
  public:
   ReducedSearch(FailureMemo& memo, Progress& progress) : memo_(memo), progress_(progress) {}
 
-  // Searches at most `budget` positions with move order `order` (0 .. MoveOrders-1).
-  Attempt Run(const Question& question, std::uint64_t budget, int order);
+  // Searches at most `budget` positions with move order `order` (0 .. MoveOrders-1); `seed`
+  // chooses the shuffled order's shuffles.
+  Attempt Run(const Question& question, std::uint64_t budget, int order, std::uint64_t seed = 0);
 
   std::size_t PeakDepth() const { return peakDepth_; }
 
@@ -62,8 +65,11 @@ class ReducedSearch {
 
   Entered Enter(Frame& frame, int order);
 
+  std::uint32_t NextRandom();
+
   FailureMemo& memo_;
   Progress& progress_;
+  std::uint64_t random_ = 0;
   std::vector<Frame> stack_;
   std::size_t peakDepth_ = 0;
 };

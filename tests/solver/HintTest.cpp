@@ -7,6 +7,7 @@
 #include "BuiltInLayouts.h"
 #include "DeepBoards.h"
 #include "HardBoard.h"
+#include "HiddenWalkBoard.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
@@ -157,6 +158,14 @@ TEST(HintTest, DeepChainsOnTheLargestBoard) {
   SetCell(state.Board, 1, 0, false);
   EXPECT_EQ(FindHint(state, {}), Mark(3, 0));
   EXPECT_EQ(FindHintReference(state, {}), Mark(3, 0));
+}
+
+TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
+  // Held to a position limit, which also leaves the SAT side out: a search that cannot find the
+  // walk fails here instead of running on.
+  SearchControl control;
+  control.nodeLimit = 2'000'000;
+  EXPECT_EQ(FindHint(testdata::HiddenWalkBoard(), control), Mark(20, 8));
 }
 
 TEST(HintTest, CancelledSearchStopsAndChangesNothing) {
