@@ -83,7 +83,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     const std::uint64_t before = progress.Nodes();
     const Attempt found = search.Run(questions.At(id), budget, order, seed);
     spent[i] += progress.Nodes() - before;
-    if (satAllowed && !sat.Started() && spent[i] >= control.satAfter) {
+    // The solver joins a candidate that holds the search up, or a hint whose memo has reached
+    // what it may keep beside the solver: past that, the memo would take the solver's memory.
+    if (satAllowed && !sat.Started() &&
+        (spent[i] >= control.satAfter || memo.Bytes() >= control.memoBytesBesideSat)) {
       memo.CapGrowth(control.memoBytesBesideSat);
       sat.Start(memo.Bytes());
     }

@@ -37,10 +37,10 @@ struct HintStats {
 // budget is large, each attempt is followed by short ones in shuffled orders, which find walks
 // that every fixed order misses.
 //
-// A candidate that holds the search up for long gets a SAT solver on a second thread: from then
-// on the solver works through the open candidates in order beside the search, and whichever
-// side settles a candidate first decides it (see SatSide). Both sides give exact verdicts only,
-// so the answer is the same whichever wins. `state` is the position the plan was made from.
+// A candidate that holds the search up for long (or a hint whose memo has filled its share of
+// memory) gets a SAT solver on a second thread: from then on the solver works through the open
+// candidates in order beside the search, and whichever side settles a candidate first decides it
+// (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins. `state` is the position the plan was made from.
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats = nullptr);
 

@@ -20,7 +20,9 @@ struct SearchControl {
   std::uint64_t nodeLimit = 0;
   // Positions the fast search may spend on one candidate before a SAT solver joins it on a second
   // thread. The search settles nearly every candidate well within this; the rare one that holds
-  // it up may need a proof that no depth-first search finds in any time.
+  // it up may need a proof that no depth-first search finds in any time. The solver also joins
+  // once the failure memo has reached memoBytesBesideSat, so that a hint spread over many
+  // candidates does not leave it too little memory.
   std::uint64_t satAfter = 250'000;
   // Once the SAT solver has joined, the failure memo grows no further than this, leaving the rest
   // of memoBytes to the solver, which gives up rather than take more: the two together stay

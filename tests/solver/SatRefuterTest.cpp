@@ -208,6 +208,17 @@ TEST(SatRefuterTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
   EXPECT_GE(stats.satSettled, 1);
 }
 
+// No candidate holds the search up for long here before the memo has filled what it may keep
+// beside the solver; from then on the memo would take the solver's memory, so the solver joins.
+TEST(SatRefuterTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
+  SearchControl control;
+  control.satAfter = std::uint64_t{1} << 40;
+  control.memoBytesBesideSat = std::size_t{1} << 20;
+  HintStats stats;
+  EXPECT_EQ(FindHint(testdata::HardBoard(), control, &stats).at, (Coord{6, 13}));
+  EXPECT_GE(stats.satSettled, 1);
+}
+
 // A hint with the SAT side joining at once, cancelled once the search has visited `positions`.
 HintResult CancelledHint(const BoardState& state, SearchControl control, std::uint64_t positions,
                          HintStats* stats = nullptr) {
