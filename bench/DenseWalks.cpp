@@ -57,11 +57,16 @@ struct Frontier {
   Coord current;
   Coord answer;
 };
+// a to d are the four positions of the hint's frontier as we were given it. e to g come from
+// the hint walks of boards of later seeds (size 29, 150 stones; e and g seed 15, moves 9 and 20;
+// f seed 18, move 11), where the reference search gives up too: in e and f the answer is the
+// first candidate, by a walk that no fixed move order finds (the SAT solver found one after 226
+// and 632 s), and in g fifteen candidates must be refuted (the SAT solver alone: 1 to 3.3 s).
 constexpr Frontier FrontierPositions[] = {
-    {"a.txt", {16, 14}, {16, 15}, {7, 15}},
-    {"b.txt", {8, 20}, {17, 20}, {17, 17}},
-    {"c.txt", {9, 12}, {4, 12}, {4, 24}},
-    {"d.txt", {26, 17}, {26, 19}, {4, 19}},
+    {"a.txt", {16, 14}, {16, 15}, {7, 15}},  {"b.txt", {8, 20}, {17, 20}, {17, 17}},
+    {"c.txt", {9, 12}, {4, 12}, {4, 24}},    {"d.txt", {26, 17}, {26, 19}, {4, 19}},
+    {"e.txt", {22, 1}, {24, 1}, {26, 1}},    {"f.txt", {22, 20}, {22, 8}, {20, 8}},
+    {"g.txt", {28, 28}, {27, 28}, {27, 27}},
 };
 std::vector<std::pair<std::string, Measured>>& FrontierAnswers() {
   static std::vector<std::pair<std::string, Measured>> answers;
