@@ -40,7 +40,8 @@ struct HintStats {
 // A candidate that holds the search up for long (or a hint whose memo has filled its share of
 // memory) gets a SAT solver on a second thread: from then on the solver works through the open
 // candidates in order beside the search, and whichever side settles a candidate first decides it
-// (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins. `state` is the position the plan was made from.
+// (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins.
+// `state` is the position the plan was made from.
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats = nullptr);
 
