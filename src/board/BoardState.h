@@ -65,6 +65,15 @@ struct BoardState {
     Playing = true;
     AwaitingStart = true;
   }
+  // A game in progress: the player stands on `current` after a move from `previous`.
+  void EnterPlayAt(Coord previous, Coord current) {
+    Playing = true;
+    AwaitingStart = false;
+    PrevX = previous.x;
+    PrevY = previous.y;
+    CurX = current.x;
+    CurY = current.y;
+  }
 };
 
 // Fills cells 0 .. Extent-1 in both directions (x outer, y inner) with `stone`.

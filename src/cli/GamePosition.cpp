@@ -59,12 +59,7 @@ GamePosition PositionAt(const BoardState& loaded, Coord previous, Coord current)
       return Fail(where + "no stone at the current position " + Text(current));
   }
   BoardState state = loaded;
-  state.Playing = true;
-  state.AwaitingStart = false;
-  state.PrevX = previous.x;
-  state.PrevY = previous.y;
-  state.CurX = current.x;
-  state.CurY = current.y;
+  state.EnterPlayAt(previous, current);
   return {state, ""};
 }
 

@@ -20,12 +20,7 @@ inline BoardState MidGame(std::int32_t size, const std::vector<Coord>& stones, C
   BoardState state;
   state.SetSize(size);
   state.Board = GridWith(stones);
-  state.Playing = true;
-  state.AwaitingStart = false;
-  state.PrevX = previous.x;
-  state.PrevY = previous.y;
-  state.CurX = current.x;
-  state.CurY = current.y;
+  state.EnterPlayAt(previous, current);
   return state;
 }
 

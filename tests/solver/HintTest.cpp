@@ -7,7 +7,6 @@
 #include "BuiltInLayouts.h"
 #include "DeepBoards.h"
 #include "HardBoard.h"
-#include "HiddenWalkBoard.h"
 #include "solver/Hint.h"
 
 namespace pebblewalk {
@@ -25,11 +24,7 @@ const Finder kFinders[] = {{"fast", &FindHint}, {"reference", &FindHintReference
 
 BoardState InGame(const std::vector<Coord>& stones, Coord prev, Coord cur) {
   BoardState state = WaitingForStart(stones);
-  state.AwaitingStart = false;
-  state.PrevX = prev.x;
-  state.PrevY = prev.y;
-  state.CurX = cur.x;
-  state.CurY = cur.y;
+  state.EnterPlayAt(prev, cur);
   return state;
 }
 
