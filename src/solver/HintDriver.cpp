@@ -15,27 +15,46 @@ namespace pebblewalk {
 
 namespace {
 
-// The first two rounds give the questions of the first open candidate the first budget, once in
-// each of two orders; from then on every open candidate has its turn, and the budget doubles.
-constexpr std::uint64_t FirstBudget = 512;
-constexpr int RoundsAtFirstBudget = 2;
+// How a hint spends its positions. The first rounds give the questions of the first open candidate
+// the first budget, once in each of the first orders; from then on every open candidate has its
+// turn, each round in another order of the cycle, and the budget doubles.
+struct Schedule {
+  int firstRounds;
+  // Whether each question has all its first-budget attempts before the next question has any.
+  bool questionByQuestion;
+  std::array<int, 6> orders;  // the first rounds' orders, then the cycle of all six
+};
 
-std::uint64_t BudgetFor(int round) {
-  return FirstBudget << std::clamp(round - (RoundsAtFirstBudget - 1), 0, 40);
+constexpr std::uint64_t FirstBudget = 512;
+
+// Why these orders. Most positions are settled within the first budget by the plain ascending
+// order, which finds a way at once where there is an easy one; farthest first does best on dense
+// boards. A question still open after that is a hard one: each later round tries another order,
+// each question of a candidate starting at its own place in the cycle so that they do not all
+// share one order's blind spot. The nearest-first orders find walks that every sweeping order
+// misses: on dense boards such questions took the other four orders tens of millions of
+// positions and one of these about a hundred.
+//
+// A start hint keeps two first rounds, order by order: taken question by question, 7 of 168 start
+// hints of dense boards needed more positions (up to half as many again), though more needed
+// fewer.
+constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}};
+
+// A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
+// On dense boards an order that misses one of its questions often misses the next ones too, so
+// each question tries three quick orders, nearest first from the upper side included, before the
+// next question is asked. On the hint walks of dense boards this more than halved the positions
+// that needed over twice the positions of our reference exact search (64 to 29 over six sets).
+constexpr Schedule MoveSchedule{3, true, {2, 0, 5, 1, 4, 3}};
+
+std::uint64_t BudgetFor(const Schedule& schedule, int round) {
+  return FirstBudget << std::clamp(round - (schedule.firstRounds - 1), 0, 40);
 }
 
-// The move order of each round. Most positions are settled within the first budget by the plain
-// ascending order, which finds a way at once where there is an easy one; the second round tries
-// farthest first, which does best on dense boards. A question still open after that is a hard
-// one: from then on each round tries another order, each question of a candidate starting at its
-// own place in the cycle so that they do not all share one order's blind spot. The nearest-first
-// orders find walks that every sweeping order misses: on dense boards such questions took the
-// other four orders tens of millions of positions and one of these about a hundred.
-constexpr std::array RoundOrders{2, 0, 1, 4, 3, 5};
-
-int OrderFor(int round, std::size_t question) {
-  if (round < RoundsAtFirstBudget) return RoundOrders[static_cast<std::size_t>(round)];
-  return RoundOrders[(static_cast<std::size_t>(round) + question) % RoundOrders.size()];
+int OrderFor(const Schedule& schedule, int round, std::size_t question) {
+  const auto at = static_cast<std::size_t>(round);
+  if (round < schedule.firstRounds) return schedule.orders[at];
+  return schedule.orders[(at + question) % schedule.orders.size()];
 }
 
 // Some walks are found by no fixed order within millions of positions, and by short attempts in
@@ -45,7 +64,7 @@ int OrderFor(int round, std::size_t question) {
 // each in an order of its own. Their finished parts go into the failure memo like any other.
 // Starting them later leaves the easy positions exactly as they were; starting them sooner cost
 // more on the hard ones than it saved.
-constexpr int FirstShuffledRound = 4;
+constexpr std::uint64_t FirstShuffledBudget = 4096;
 constexpr std::uint64_t ShuffledBudget = 1024;
 
 std::uint64_t ShuffleSeed(int round, std::uint64_t attempt, std::size_t question) {
@@ -58,6 +77,7 @@ constexpr std::size_t NotSearching = HintRace::NotSearching;
 
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats) {
+  const Schedule& schedule = state.AwaitingStart ? StartSchedule : MoveSchedule;
   const auto race = std::make_shared<HintRace>(plan.size());
   SharedVerdicts& verdicts = race->verdicts;
   QuestionTable questions(plan);
@@ -103,7 +123,9 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
 
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
-    const std::uint64_t budget = BudgetFor(round);
+    const bool byQuestion = schedule.questionByQuestion && round < schedule.firstRounds;
+    if (byQuestion && round > 0) return true;  // round 0 has taken all the first rounds
+    const std::uint64_t budget = BudgetFor(schedule, round);
     searching = i;
     const std::span<const std::size_t> asked = questions.Of(i);
     Step step = Step::GoOn;
@@ -111,9 +133,16 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       if (verdicts.Get(i) != Known::Open) break;
       const std::size_t id = asked[q];
       if (questions.Get(id) != Known::Open) continue;
+      if (byQuestion) {
+        for (int r = 0;
+             r < schedule.firstRounds && step == Step::GoOn && questions.Get(id) == Known::Open;
+             ++r)
+          step = attempt(i, id, budget, OrderFor(schedule, r, q), 0);
+        continue;
+      }
       const std::uint64_t before = progress.Nodes();
-      step = attempt(i, id, budget, OrderFor(round, q), 0);
-      if (round < FirstShuffledRound) continue;
+      step = attempt(i, id, budget, OrderFor(schedule, round, q), 0);
+      if (budget < FirstShuffledBudget) continue;
       const std::uint64_t until = progress.Nodes() + (progress.Nodes() - before);
       for (std::uint64_t k = 0;
            step == Step::GoOn && questions.Get(id) == Known::Open && progress.Nodes() < until; ++k)
@@ -138,7 +167,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       // The answer is the first candidate that succeeds, so a later one only counts once this one
       // has failed; at the first budget this one is usually settled within the next round, and
       // work on the later ones would be wasted. A hard one lets the later ones have their turn.
-      if (round < RoundsAtFirstBudget && verdicts.Get(i) == Known::Open) break;
+      if (round < schedule.firstRounds && verdicts.Get(i) == Known::Open) break;
     }
     if (stopped) break;
     if (verdicts.AnswerKnown()) {

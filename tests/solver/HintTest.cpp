@@ -163,6 +163,14 @@ TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
   EXPECT_EQ(FindHint(testdata::HiddenWalkBoard(), control), Mark(20, 8));
 }
 
+TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
+  // Order by order over all the questions, this hint took 51,688 positions; question by question,
+  // 1,218.
+  SearchControl control;
+  control.nodeLimit = 4'000;
+  EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(24, 5));
+}
+
 TEST(HintTest, CancelledSearchStopsAndChangesNothing) {
   for (const Finder& finder : kFinders) {
     const BoardState hard = testdata::HardBoard();
