@@ -103,12 +103,16 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     const std::uint64_t before = progress.Nodes();
     const Attempt found = search.Run(questions.At(id), budget, order, seed);
     spent[i] += progress.Nodes() - before;
-    // The solver joins a candidate that holds the search up, or a hint whose memo has reached
-    // what it may keep beside the solver: past that, the memo would take the solver's memory.
-    if (satAllowed && !sat.Started() &&
-        (spent[i] >= control.satAfter || memo.Bytes() >= control.memoBytesBesideSat)) {
-      memo.CapGrowth(control.memoBytesBesideSat);
-      sat.Start(memo.Bytes());
+    // The solver joins a candidate that holds the search up, or a long hint whose memo has
+    // reached what it may keep beside the solver. From then on, or from the moment the memo has
+    // reached that share, the memo grows no further: it would take the solver's memory.
+    if (satAllowed && !sat.Started()) {
+      const bool memoFull = memo.Bytes() >= control.memoBytesBesideSat;
+      if (memoFull) memo.CapGrowth(control.memoBytesBesideSat);
+      if (spent[i] >= control.satAfter || (memoFull && progress.Nodes() >= control.satAfterInAll)) {
+        memo.CapGrowth(control.memoBytesBesideSat);
+        sat.Start(memo.Bytes());
+      }
     }
     if (found == Attempt::Stopped) {
       if (progress.Cancelled() || progress.OutOfPositions()) return Step::Stop;

@@ -213,6 +213,7 @@ TEST(SatRefuterTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
 TEST(SatRefuterTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
   SearchControl control;
   control.satAfter = std::uint64_t{1} << 40;
+  control.satAfterInAll = 0;
   control.memoBytesBesideSat = std::size_t{1} << 20;
   HintStats stats;
   EXPECT_EQ(FindHint(testdata::HardBoard(), control, &stats).at, (Coord{6, 13}));
