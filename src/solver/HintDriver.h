@@ -30,15 +30,16 @@ struct HintStats {
 //
 // The answer is candidate k when k succeeds and every earlier one fails, so only the candidates
 // up to the first known success can still decide it. Those questions are attempted in rounds:
-// every round gives each open question a node budget twice the last one and the next move order.
+// every round gives each open question a node budget twice the last one and the next move order
+// (a move hint first gives each question of its first candidate three quick orders in turn).
 // A question is settled only by an attempt that finished, so the answer is exact; the doubling
 // keeps one heavy-tailed attempt from holding up a question that another order settles at once,
 // and the failure memo carries the finished parts of every attempt over to the next. Once the
 // budget is large, each attempt is followed by short ones in shuffled orders, which find walks
 // that every fixed order misses.
 //
-// A candidate that holds the search up for long (or a hint whose memo has filled its share of
-// memory) gets a SAT solver on a second thread: from then on the solver works through the open
+// A candidate that holds the search up for long (or a long hint whose memo has filled its share
+// of memory) gets a SAT solver on a second thread: from then on the solver works through the open
 // candidates in order beside the search, and whichever side settles a candidate first decides it
 // (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins.
 // `state` is the position the plan was made from.
