@@ -108,11 +108,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     // reached that share, the memo grows no further: it would take the solver's memory.
     if (satAllowed && !sat.Started()) {
       const bool memoFull = memo.Bytes() >= control.memoBytesBesideSat;
-      if (memoFull) memo.CapGrowth(control.memoBytesBesideSat);
-      if (spent[i] >= control.satAfter || (memoFull && progress.Nodes() >= control.satAfterInAll)) {
-        memo.CapGrowth(control.memoBytesBesideSat);
-        sat.Start(memo.Bytes());
-      }
+      const bool join =
+          spent[i] >= control.satAfter || (memoFull && progress.Nodes() >= control.satAfterInAll);
+      if (memoFull || join) memo.CapGrowth(control.memoBytesBesideSat);
+      if (join) sat.Start(memo.Bytes());
     }
     if (found == Attempt::Stopped) {
       if (progress.Cancelled() || progress.OutOfPositions()) return Step::Stop;
@@ -127,8 +126,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
 
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
-    const bool byQuestion = schedule.questionByQuestion && round < schedule.firstRounds;
-    if (byQuestion && round > 0) return true;  // round 0 has taken all the first rounds
+    const bool byQuestion = schedule.questionByQuestion && round == 0;
     const std::uint64_t budget = BudgetFor(schedule, round);
     searching = i;
     const std::span<const std::size_t> asked = questions.Of(i);
@@ -157,7 +155,9 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   };
 
   HintResult result{HintOutcome::Stopped, {-1, -1}};
-  for (int round = 0;; ++round) {
+  // Question by question, round 0 takes all the first rounds.
+  const int secondRound = schedule.questionByQuestion ? schedule.firstRounds : 1;
+  for (int round = 0;; round = round == 0 ? secondRound : round + 1) {
     bool stopped = false;
     for (std::size_t i = 0; i < plan.size() && !verdicts.AnswerKnown(); ++i) {
       const Known known = verdicts.Get(i);
