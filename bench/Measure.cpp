@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "PeakMemory.h"
 #include "solver/ResidentMemory.h"
@@ -18,12 +17,6 @@ double ClockSeconds(clockid_t clock) {
   clock_gettime(clock, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-// An earlier hint's SAT thread may still be ending its solver: its memory would count as this
-// hint's baseline and its processor time as this hint's.
-void WaitForSatThreads() {
-  for (int i = 0; i < 5000 && SatSide::ThreadsRunning() > 0; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 }  // namespace
 
 double ThreadSeconds() {
@@ -37,7 +30,9 @@ double ProcessSeconds() {
 Measured Measure(const BoardState& state, bool fast, const SearchControl& control) {
   Measured m;
   HintStats stats;
-  WaitForSatThreads();
+  // An earlier hint's SAT thread may still be ending its solver: its memory would count as this
+  // hint's baseline and its processor time as this hint's.
+  SatSide::WaitForThreads();
   const std::int64_t before = ResidentBytes();
   ResetPeak();
   SatProcess::ResetMeasures();
@@ -52,7 +47,7 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
   m.peakBytes = std::max<std::int64_t>(0, PeakResidentBytes() - before);
   // The hint's SAT solver process, in full: its peak and processor time are known once its
   // thread has ended it.
-  WaitForSatThreads();
+  SatSide::WaitForThreads();
   m.peakBytes += SatProcess::LargestPeakBytes();
   m.processSeconds += SatProcess::ProcessorSeconds();
   m.nodes = stats.nodes;

@@ -6,6 +6,7 @@
 
 #include "solver/ResidentMemory.h"
 #include "solver/SatProcess.h"
+#include "solver/SatSide.h"
 
 namespace pebblewalk {
 
@@ -17,7 +18,8 @@ void RunStats::Write(std::ostream& out) const {
   out << "elapsed: " << std::fixed << std::setprecision(3) << elapsed.count() << " s\n";
   out << std::defaultfloat;
   // The SAT solver runs in a process of its own; its peak counts in full, as if both peaks
-  // had come at once.
+  // had come at once. It is known once the solver's thread has ended the process.
+  SatSide::WaitForThreads();
   if (const std::int64_t peak = PeakResidentBytes(); peak > 0)
     out << "peak memory: " << (peak + SatProcess::LargestPeakBytes()) / 1024 << " KiB\n";
   else

@@ -97,6 +97,11 @@ int SatSide::ThreadsRunning() {
   return threadsRunning.load();
 }
 
+void SatSide::WaitForThreads() {
+  for (int i = 0; i < 5000 && ThreadsRunning() > 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 int SatSide::Settled() const {
   return job_->settled.load();
 }

@@ -57,6 +57,10 @@ class SatSide {
   // SAT threads of this process still running, their hints' own included: a measurement that
   // should not count what an earlier hint's solver still holds waits for none to be left.
   static int ThreadsRunning();
+  // Waits, at most a few seconds, until none is left: a hint's solver process is ended by its
+  // thread, which may outlive the hint, and the process's peak memory and processor time are
+  // known only once it has been.
+  static void WaitForThreads();
 
   // `memoryBudget`: the most the whole hint may hold (see Start).
   SatSide(const BoardState& state, const std::vector<HintCandidate>& plan,
