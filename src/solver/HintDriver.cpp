@@ -23,6 +23,9 @@ struct Schedule {
   // Whether each question has all its first-budget attempts before the next question has any.
   bool questionByQuestion;
   std::array<int, 6> orders;  // the first rounds' orders, then the cycle of all six
+  // The budget of the very first attempt, in the first order; the other first rounds have
+  // FirstBudget.
+  std::uint64_t leadBudget;
 };
 
 constexpr std::uint64_t FirstBudget = 512;
@@ -38,16 +41,24 @@ constexpr std::uint64_t FirstBudget = 512;
 // A start hint keeps two first rounds, order by order: taken question by question, 7 of 168 start
 // hints of dense boards needed more positions (up to half as many again), though more needed
 // fewer.
-constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}};
+constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}, FirstBudget};
 
 // A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
 // On dense boards an order that misses one of its questions often misses the next ones too, so
 // each question tries three quick orders, nearest first from the upper side included, before the
 // next question is asked. On the hint walks of dense boards this more than halved the positions
 // that needed over twice the positions of our reference exact search (64 to 29 over six sets).
-constexpr Schedule MoveSchedule{3, true, {2, 0, 5, 1, 4, 3}};
+//
+// Ascending order's first attempt gets half as much again as the others. Where that order
+// settles a move hint quickly, our reference exact search visits about 1.1 times as many
+// positions, so where it misses 512 by a little, the two other quick orders cost more than
+// finishing it would have. Positions over twice the reference's on the six sets above: 29 with
+// 512; 21, 16, 14, 21 with 640, 768, 896, 1,024; 201 with 1,536, where its misses cost more than
+// it saved.
+constexpr Schedule MoveSchedule{3, true, {2, 0, 5, 1, 4, 3}, FirstBudget * 3 / 2};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {
+  if (round == 0) return schedule.leadBudget;
   return FirstBudget << std::clamp(round - (schedule.firstRounds - 1), 0, 40);
 }
 
@@ -139,7 +150,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
         for (int r = 0;
              r < schedule.firstRounds && step == Step::GoOn && questions.Get(id) == Known::Open;
              ++r)
-          step = attempt(i, id, budget, OrderFor(schedule, r, q), 0);
+          step = attempt(i, id, BudgetFor(schedule, r), OrderFor(schedule, r, q), 0);
         continue;
       }
       const std::uint64_t before = progress.Nodes();

@@ -64,4 +64,21 @@ inline BoardState QuickOrdersBoard() {
       {23, 4}, {24, 4});
 }
 
+// A position early in a game on a board of size 25 (67 stones, the one the player stands on
+// included) whose move hint is its first candidate, (5, 22), with one question: ascending order
+// settles it in 621 positions, just over the first budget; farthest first needs 653 and nearest
+// first from the upper side 1,468.
+inline BoardState NearMissBoard() {
+  return MidGame(
+      25, {{1, 12},  {1, 15},  {2, 5},   {2, 19},  {4, 2},   {4, 16},  {5, 1},   {5, 5},   {5, 7},
+           {5, 19},  {5, 20},  {5, 22},  {6, 4},   {6, 20},  {7, 1},   {7, 13},  {7, 16},  {7, 18},
+           {8, 6},   {8, 12},  {9, 22},  {10, 11}, {10, 18}, {12, 6},  {12, 13}, {12, 15}, {12, 16},
+           {14, 13}, {15, 4},  {15, 10}, {15, 24}, {16, 19}, {17, 1},  {17, 7},  {17, 22}, {17, 23},
+           {18, 4},  {18, 5},  {18, 6},  {18, 10}, {18, 13}, {18, 24}, {19, 1},  {19, 11}, {19, 16},
+           {20, 1},  {20, 12}, {20, 17}, {20, 20}, {21, 6},  {21, 11}, {21, 13}, {21, 23}, {22, 18},
+           {22, 22}, {22, 23}, {23, 1},  {23, 5},  {23, 7},  {23, 19}, {23, 20}, {23, 23}, {24, 2},
+           {24, 7},  {24, 15}, {24, 19}, {24, 22}},
+      {9, 8}, {9, 22});
+}
+
 }  // namespace pebblewalk::testdata

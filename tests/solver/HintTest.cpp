@@ -171,6 +171,14 @@ TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
   EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(24, 5));
 }
 
+TEST(HintTest, MoveHintGivesAscendingOrderTheLongerFirstAttempt) {
+  // With 512 positions for every quick order, ascending order fell short, the other two quick
+  // orders failed too, and the hint took 1,680 positions; plain exhaustive search needs about 670.
+  SearchControl control;
+  control.nodeLimit = 1'000;
+  EXPECT_EQ(FindHint(testdata::NearMissBoard(), control), Mark(5, 22));
+}
+
 TEST(HintTest, CancelledSearchStopsAndChangesNothing) {
   for (const Finder& finder : kFinders) {
     const BoardState hard = testdata::HardBoard();
