@@ -57,6 +57,15 @@ GamePosition PositionAt(const BoardState& loaded, Coord previous, Coord current)
     // After a move the player stands on the stone it went to.
     if (!HasStone(loaded.Board, current.x, current.y))
       return Fail(where + "no stone at the current position " + Text(current));
+    // ... and the move picked up every stone from where it started up to there: a board that
+    // still holds one (say, the board as it stood before the move) would get a hint for a game
+    // nobody can be playing.
+    const Coord step{previous.x == current.x ? 0 : (current.x > previous.x ? 1 : -1),
+                     previous.y == current.y ? 0 : (current.y > previous.y ? 1 : -1)};
+    for (Coord c = previous; c != current; c = {c.x + step.x, c.y + step.y})
+      if (HasStone(loaded.Board, c.x, c.y))
+        return Fail(where + "the move from " + Text(previous) + " to " + Text(current) +
+                    " would have picked up the stone at " + Text(c));
   }
   BoardState state = loaded;
   state.EnterPlayAt(previous, current);

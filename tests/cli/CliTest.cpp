@@ -177,7 +177,8 @@ TEST_F(CliTest, StatsGoToStandardError) {
   std::vector<std::string> labels;
   for (std::string line; std::getline(lines, line);)
     labels.push_back(line.substr(0, line.find(':')));
-  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "sat verdicts", "elapsed", "peak memory"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "sat verdicts", "elapsed",
+                                              "peak memory"}));
 }
 
 TEST_F(CliTest, TimeLimitStopsTheSearch) {
@@ -271,6 +272,12 @@ TEST_F(CliTest, AGameThatCannotGoOnNamesTheMove) {
        "--at: the current position 10 3 lies off the board"},
       {{"hint", "--at", "1 2 2 2", "sample1-played.txt"},
        "--at: no stone at the current position 2 2"},
+      {{"hint", "--at", "2 1 2 3", "sample1-played.txt"},  // the stone it started from
+       "--at: the move from 2 1 to 2 3 would have picked up the stone at 2 1"},
+      {{"solve", "--at", "2 0 2 3", "sample1-played.txt"},  // a stone it passed
+       "--at: the move from 2 0 to 2 3 would have picked up the stone at 2 1"},
+      {{"hint", "--at", "4 4 4 3", "sample1-played.txt"},  // backwards along a column
+       "--at: the move from 4 4 to 4 3 would have picked up the stone at 4 4"},
   };
   for (const auto& [args, message] : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
