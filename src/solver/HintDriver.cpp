@@ -23,8 +23,8 @@ struct Schedule {
   // Whether each question has all its first-budget attempts before the next question has any.
   bool questionByQuestion;
   std::array<int, 6> orders;  // the first rounds' orders, then the cycle of all six
-  // The budget of the very first attempt, in the first order; the other first rounds have
-  // FirstBudget.
+  // The budget of the first round's attempts, those in the first order; the other first rounds
+  // have FirstBudget.
   std::uint64_t leadBudget;
 };
 
