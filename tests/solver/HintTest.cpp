@@ -165,7 +165,7 @@ TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
 
 TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
   // Order by order over all the questions, this hint took 51,688 positions; question by question,
-  // 1,218.
+  // 1,474.
   SearchControl control;
   control.nodeLimit = 4'000;
   EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(24, 5));
