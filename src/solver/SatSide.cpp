@@ -112,9 +112,12 @@ bool SatSide::OverBudget() const {
 
 void SatSide::Start(std::size_t memoBytes) {
   if (thread_.joinable()) return;
-  // The solver's clean-ups copy its clauses to a new block in one step, growing it by over ten
-  // MiB between two looks: it stops that much short of the budget.
-  constexpr std::int64_t Margin = std::int64_t{16} << 20;
+  // The resident size is only looked at every few milliseconds, so the solver stops short of the
+  // budget by more than it can grow between two looks. With its clause compaction switched off
+  // (SatRefuter) that is at most 2.5 MiB on the hardest positions we know, even on a busy
+  // machine; the margin leaves three times that. A wider one (16 MiB) turned away a solver that
+  // needed 104 MiB for the one proof that answers a hint no search settles in minutes.
+  constexpr std::int64_t Margin = std::int64_t{8} << 20;
   const std::int64_t resident = ResidentBytes();
   job_->residentLimit = resident == 0 ? 0
                                       : resident - static_cast<std::int64_t>(memoBytes) +
