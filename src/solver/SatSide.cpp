@@ -114,8 +114,10 @@ void SatSide::Start(std::size_t memoBytes) {
   if (thread_.joinable()) return;
   // The resident size is only looked at every few milliseconds, so the solver stops short of the
   // budget by more than it can grow between two looks. With its clause compaction switched off
-  // (SatRefuter) that is at most 2.5 MiB on the hardest positions we know, even on a busy
-  // machine; the margin leaves three times that. A wider one (16 MiB) turned away a solver that
+  // (SatRefuter), its process grew by at most 2.5 MiB between two looks on the hardest positions
+  // we know, even on a busy machine; the margin leaves three times that. (A solver on this
+  // process's own thread is looked at less often, when it polls, but stayed within the budget on
+  // the same positions, at 110 MiB at most.) A wider margin (16 MiB) turned away a solver that
   // needed 104 MiB for the one proof that answers a hint no search settles in minutes.
   constexpr std::int64_t Margin = std::int64_t{8} << 20;
   const std::int64_t resident = ResidentBytes();
