@@ -23,7 +23,7 @@ std::string ValidateGenerate(const CliOptions& options) {
   const std::int32_t interior = (options.size - 1) * (options.size - 1);
   if (options.stones > interior)
     return "a board of size " + std::to_string(options.size) + " has room for " +
-           std::to_string(interior) + " stones";
+           std::to_string(interior) + (interior == 1 ? " stone" : " stones");
   return "";
 }
 
