@@ -36,7 +36,12 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   if (std::popcount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
   // The cuts cost less than a memo probe, which is a cache miss on a large table.
   if (!CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
-  if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Dead;
+  for (std::size_t g = 0; g < gateCount_; ++g)
+    if (gates_[g].Closes(s, f.x, f.y, f.next)) {
+      ++failedTogether_;
+      return Entered::Dead;
+    }
+  if (memo_.Failed(s, TagOf(s, f.x, f.y, f.next))) return Entered::Known;
 
   // A stone with no other stone on its crossing line is a dead end: the move there can only
   // finish the game, and that was tested above. It is never tried.
@@ -91,6 +96,86 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   return Entered::Open;
 }
 
+// A failed state can doom the frames above it. Say the walk stands on e, having landed on it along
+// line a, the next move along its other line b, and the stones left, F, fail from there. Let the
+// far lines be b and every line of a stone of F. Take a frame above whose stones are F and e on
+// the far lines, whatever else they hold elsewhere, and whose next move runs along a line that is
+// not far. In the graph of lines and stones (Cuts.h) e is then the only stone between a far line
+// and another, and the walk's landed stones form a trail from that frame's line. F is not empty,
+// so the trail must reach a far line, and it can only do so by landing on e along a. Until then
+// no move runs along a far line, so F stands untouched; from then on every move runs along a far
+// line and picks up only stones of F, so every other stone must be gone by then. So every way on
+// from that frame reaches exactly the failed state, or loses e first and can never reach F: the
+// frame fails too. Frames qualify in one unbroken run up from the failed state's parent, since
+// going down the run removes only stones off the far lines.
+//
+// Without this, the search proves the far side hopeless once and then meets it again through
+// every other order of the stones on the near side, each time one memo probe deep; on dense
+// boards a third of the positions of the hardest hints went that way.
+ReducedSearch::Gate ReducedSearch::GateOf(const Frame& failed) {
+  Gate g;
+  g.far = failed.stones;
+  g.x = failed.x;
+  g.y = failed.y;
+  for (int c = 0; c < MaxGrid; ++c) {
+    const LineMask in = g.far.column[static_cast<std::size_t>(c)];
+    if (in != 0) g.columns |= LineMask{1} << c;
+    g.rows |= in;
+  }
+  if (failed.next == Axis::Column)
+    g.columns |= LineMask{1} << g.x;
+  else
+    g.rows |= LineMask{1} << g.y;
+  return g;
+}
+
+bool ReducedSearch::Gate::Closes(const Stones& s, std::int32_t px, std::int32_t py,
+                                 Axis next) const {
+  if (!s.Has(x, y)) return false;
+  const std::int32_t line = next == Axis::Column ? px : py;
+  if ((((next == Axis::Column ? columns : rows) >> line) & 1U) != 0) return false;
+  for (std::uint32_t m = columns; m != 0; m &= m - 1) {
+    const int c = std::countr_zero(m);
+    const LineMask e = c == x ? LineMask{1} << y : 0;
+    if (s.column[static_cast<std::size_t>(c)] != (far.column[static_cast<std::size_t>(c)] | e))
+      return false;
+  }
+  for (std::uint32_t m = rows; m != 0; m &= m - 1) {
+    const int r = std::countr_zero(m);
+    const LineMask e = r == y ? LineMask{1} << x : 0;
+    if (s.row[static_cast<std::size_t>(r)] != (far.row[static_cast<std::size_t>(r)] | e))
+      return false;
+  }
+  return true;
+}
+
+std::size_t ReducedSearch::FailingWith(const Frame& failed, std::size_t at) {
+  // The parent's next move ran along a; if a stone of F lies on a, a is far and nothing fails.
+  if (at == 0 || failed.stones.Line(Other(failed.next), failed.x, failed.y) != 0) return at;
+  const Gate gate = GateOf(failed);
+  std::size_t from = at;
+  while (from > 0) {
+    const Frame& f = stack_[from - 1];
+    if (!gate.Closes(f.stones, f.x, f.y, f.next)) break;
+    --from;
+  }
+  failedTogether_ += at - from;
+  if (from < at) {
+    gates_[nextGate_] = gate;
+    nextGate_ = (nextGate_ + 1) % gates_.size();
+    if (gateCount_ < gates_.size()) ++gateCount_;
+  }
+  return from;
+}
+
+void ReducedSearch::PopFailures(std::size_t from) {
+  while (stack_.size() > from) {
+    const Frame& f = stack_.back();
+    memo_.Store(f.stones, TagOf(f.stones, f.x, f.y, f.next), progress_.Nodes() - f.startNodes);
+    stack_.pop_back();
+  }
+}
+
 std::uint32_t ReducedSearch::NextRandom() {
   // A 64-bit linear congruential step (Knuth's MMIX constants); the high half is well mixed.
   random_ = random_ * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -117,6 +202,7 @@ Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order, s
     case Entered::Found:
       return Attempt::Found;
     case Entered::Dead:
+    case Entered::Known:
       return Attempt::None;
     case Entered::Open:
       break;
@@ -124,9 +210,7 @@ Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order, s
   while (!stack_.empty()) {
     Frame& top = stack_.back();
     if (top.taken == top.count) {
-      memo_.Store(top.stones, TagOf(top.stones, top.x, top.y, top.next),
-                  progress_.Nodes() - top.startNodes);
-      stack_.pop_back();
+      PopFailures(FailingWith(top, stack_.size() - 1));
       continue;
     }
     if (progress_.Nodes() >= limit) return Attempt::OutOfBudget;
@@ -150,6 +234,12 @@ Attempt ReducedSearch::Run(const Question& q, std::uint64_t budget, int order, s
       case Entered::Dead:
         stack_.pop_back();
         break;
+      case Entered::Known: {
+        const std::size_t from = FailingWith(child, stack_.size() - 1);
+        stack_.pop_back();  // already in the memo
+        PopFailures(from);
+        break;
+      }
       case Entered::Open:
         break;
     }

@@ -49,6 +49,8 @@ class ReducedSearch {
   Attempt Run(const Question& question, std::uint64_t budget, int order, std::uint64_t seed = 0);
 
   std::size_t PeakDepth() const { return peakDepth_; }
+  // Frames that failed with a state they must pass through, and states closed off by such a one.
+  std::uint64_t FailedTogether() const { return failedTogether_; }
 
  private:
   struct Frame {
@@ -61,9 +63,32 @@ class ReducedSearch {
     std::uint8_t taken = 0;
     std::array<std::int8_t, MaxGrid> targets{};  // index along the line of each candidate
   };
-  enum class Entered { Found, Dead, Open };
+  // Known: dead because the memo knows the state as a failure.
+  enum class Entered { Found, Dead, Known, Open };
 
   Entered Enter(Frame& frame, int order);
+  // The first of the frames before `failed` (which stands at index `at`) that fail with it: every
+  // way on from each of them passes through its state. `at` when there are none.
+  std::size_t FailingWith(const Frame& failed, std::size_t at);
+  // A failed state entered by landing on a stone, as the gate it makes: a state whose stones on its
+  // far lines are exactly the failed state's and that stone, its next move along another line,
+  // must pass through the failed state and fails too. The last few gates that failed frames above
+  // them are kept, and a state they close is dead at once, whatever branch it lies in.
+  struct Gate {
+    Stones far;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::uint32_t columns = 0;
+    std::uint32_t rows = 0;
+    bool Closes(const Stones& s, std::int32_t px, std::int32_t py, Axis next) const;
+  };
+  static Gate GateOf(const Frame& failed);
+  std::array<Gate, 4> gates_{};
+  std::size_t nextGate_ = 0;
+  std::size_t gateCount_ = 0;
+  std::uint64_t failedTogether_ = 0;
+  // Pops the frames from index `from` on, each a proven failure.
+  void PopFailures(std::size_t from);
 
   std::uint32_t NextRandom();
 

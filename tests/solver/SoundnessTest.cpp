@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "CutPositions.h"
 #include "TurningSearch.h"
 #include "solver/Cuts.h"
 #include "solver/FailureMemo.h"
@@ -134,6 +135,34 @@ TEST(SoundnessTest, BudgetsSettleNothingWrongly) {
       }
     }
   }
+}
+
+// When a state entered by landing on a stone fails, the frames above that must pass through it fail
+// with it, and later states closed off the same way fail at once. On positions met in the middle
+// of games, with one memo shared by every order and budget, each attempt that settles a position
+// still decides it like plain exhaustive search, and the shortcut is taken.
+TEST(SoundnessTest, FailingTogetherSettlesNothingWrongly) {
+  std::mt19937 rng(15);
+  std::uint64_t together = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const testdata::Position p = testdata::MidGame(rng);
+    const Stones stones = Stones::FromGrid(p.grid);
+    if (stones.Empty()) continue;
+    const bool truth = TurningSearch(p.grid, p.x, p.y, p.next, p.size);
+    FailureMemo memo(1 << 16);
+    std::uint64_t nodes = 0;
+    Progress progress({}, nodes);
+    ReducedSearch search(memo, progress);
+    const Question q{stones, static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y), p.next};
+    for (const std::uint64_t budget : {8, 64, 1 << 20})
+      for (int order = 0; order < MoveOrders; ++order) {
+        const Attempt a = search.Run(q, budget, order, static_cast<std::uint64_t>(i));
+        if (a == Attempt::OutOfBudget) continue;
+        ASSERT_EQ(a == Attempt::Found, truth) << "position " << i << " order " << order;
+      }
+    together += search.FailedTogether();
+  }
+  EXPECT_GT(together, 100U);
 }
 
 TEST(FailureMemoTest, RemembersExactStatesOnly) {
