@@ -36,6 +36,7 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   if (std::popcount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
   // The cuts cost less than a memo probe, which is a cache miss on a large table.
   if (!CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
+  // A state closed by a recent gate must pass through a failure (FailingWith).
   for (std::size_t g = 0; g < gateCount_; ++g)
     if (gates_[g].Closes(s, f.x, f.y, f.next)) {
       ++failedTogether_;
@@ -110,8 +111,8 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
 // going down the run removes only stones off the far lines.
 //
 // Without this, the search proves the far side hopeless once and then meets it again through
-// every other order of the stones on the near side, each time one memo probe deep; on dense
-// boards a third of the positions of the hardest hints went that way.
+// other orders of the stones on the near side. On the hint walks of dense boards this and the
+// gates it leaves (Enter) save about 15% of the positions, at no cost in time.
 ReducedSearch::Gate ReducedSearch::GateOf(const Frame& failed) {
   Gate g;
   g.far = failed.stones;

@@ -66,30 +66,28 @@ class ReducedSearch {
   // Known: dead because the memo knows the state as a failure.
   enum class Entered { Found, Dead, Known, Open };
 
-  Entered Enter(Frame& frame, int order);
-  // The first of the frames before `failed` (which stands at index `at`) that fail with it: every
-  // way on from each of them passes through its state. `at` when there are none.
-  std::size_t FailingWith(const Frame& failed, std::size_t at);
-  // A failed state entered by landing on a stone, as the gate it makes: a state whose stones on its
-  // far lines are exactly the failed state's and that stone, its next move along another line,
-  // must pass through the failed state and fails too. The last few gates that failed frames above
-  // them are kept, and a state they close is dead at once, whatever branch it lies in.
+  // A failed state entered by landing on a stone, as the gate it makes: a state whose stones on the
+  // failed state's lines (its far lines) are exactly its stones and that stone, the next move
+  // along another line, must pass through the failed state and fails too.
   struct Gate {
     Stones far;
-    std::int32_t x = 0;
+    std::int32_t x = 0;  // the stone
     std::int32_t y = 0;
-    std::uint32_t columns = 0;
+    std::uint32_t columns = 0;  // the far lines
     std::uint32_t rows = 0;
     bool Closes(const Stones& s, std::int32_t px, std::int32_t py, Axis next) const;
   };
+  // The last gates that failed frames above them; the search meets their far sides again soon
+  // after, in the next branches.
+  static constexpr std::size_t KeptGates = 4;
+
+  Entered Enter(Frame& frame, int order);
   static Gate GateOf(const Frame& failed);
-  std::array<Gate, 4> gates_{};
-  std::size_t nextGate_ = 0;
-  std::size_t gateCount_ = 0;
-  std::uint64_t failedTogether_ = 0;
+  // The first of the frames before `failed` (which stands at index `at`) that fail with it: every
+  // way on from each of them passes through its state. `at` when there are none.
+  std::size_t FailingWith(const Frame& failed, std::size_t at);
   // Pops the frames from index `from` on, each a proven failure.
   void PopFailures(std::size_t from);
-
   std::uint32_t NextRandom();
 
   FailureMemo& memo_;
@@ -97,6 +95,10 @@ class ReducedSearch {
   std::uint64_t random_ = 0;
   std::vector<Frame> stack_;
   std::size_t peakDepth_ = 0;
+  std::array<Gate, KeptGates> gates_{};
+  std::size_t nextGate_ = 0;
+  std::size_t gateCount_ = 0;
+  std::uint64_t failedTogether_ = 0;
 };
 
 // The memo key's position part: which gap of the line the position sits in.
