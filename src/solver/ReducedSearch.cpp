@@ -112,7 +112,8 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
 //
 // Without this, the search proves the far side hopeless once and then meets it again through
 // other orders of the stones on the near side. On the hint walks of dense boards this and the
-// gates it leaves (Enter) save about 15% of the positions, at no cost in time.
+// gates it leaves (Enter) save about 6% of the positions (up to 12% on the hardest sets), at no
+// cost in time.
 ReducedSearch::Gate ReducedSearch::GateOf(const Frame& failed) {
   Gate g;
   g.far = failed.stones;
