@@ -10,8 +10,8 @@ from newer bench builds the hint's peak memory in bytes).
 The reference search is run once per position; its answers are kept in DIR/reference.txt keyed
 by the board's content, so a later run over another bench build's directory reuses them (pass
 --cache FILE to share one cache between directories). Prints how many positions exceed twice the
-reference's positions where the reference answers, the worst ratios, totals, and any position
-where the two answers differ.
+reference's positions where the reference answers, the worst ratios, totals, how often the
+reference needs over twice (and ten times) ours, and any position where the two answers differ.
 
 Each run of the reference also records its peak resident memory (ru_maxrss, KiB) as a fourth
 cache column; cache lines written before that have three columns and still load. With --memory
@@ -189,6 +189,10 @@ def main():
     cache = load_cache(cache_path)
     rows = parse_index(a.directory)
     over, answered, differ = [], 0, []
+    # The other way round: where the reference needs over twice, and over ten times, our positions.
+    # Both searches are depth-first and each meets dead regions that the other's order avoids,
+    # so the first figure alone does not say which search is the stronger.
+    theirs_over, theirs_over_tenfold = 0, 0
     ours_total = theirs_total = 0
     cache_of = {}
     with open(cache_path, "a") as out:
@@ -215,6 +219,8 @@ def main():
                 differ.append((row["file"], row["answer"], answer))
             if row["nodes"] > 2 * nodes:
                 over.append((row["nodes"] / max(nodes, 1), row["nodes"], nodes, row["file"]))
+            theirs_over += nodes > 2 * row["nodes"]
+            theirs_over_tenfold += nodes > 10 * row["nodes"]
     print(f"positions {len(rows)}, the reference answers {answered}")
     print(f"nodes where it answers: ours {ours_total}, reference {theirs_total}")
     print(f"over twice the reference's positions: {len(over)}")
@@ -224,6 +230,8 @@ def main():
         print(f"  reference {lo}..{hi if hi else 'up'} positions: {n}")
     for ratio, ours, theirs, name in sorted(over, reverse=True)[:a.worst]:
         print(f"  {ratio:8.1f}x  ours {ours:>10}  reference {theirs:>9}  {name}")
+    print(f"the reference over twice our positions: {theirs_over} "
+          f"(over ten times: {theirs_over_tenfold})")
     print(f"answers differing: {len(differ)}")
     for name, ours, theirs in differ[:a.worst]:
         print(f"  {name}: ours {ours}, reference {theirs}")
