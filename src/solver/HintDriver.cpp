@@ -16,8 +16,9 @@ namespace pebblewalk {
 namespace {
 
 // How a hint spends its positions. The first rounds give the questions of the first open candidate
-// the first budget, once in each of the first orders; from then on every open candidate has its
-// turn, each round in another order of the cycle, and the budget doubles.
+// the first budget, once in each of the first orders; from then on each round takes another order
+// of the cycle and the budget doubles. Until the SAT solver joins, the rounds stay with the first
+// open candidate; from then on every open candidate has its turn (DecideHint).
 struct Schedule {
   int firstRounds;
   // Whether each question has all its first-budget attempts before the next question has any.
@@ -180,9 +181,13 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       }
       if (verdicts.Get(i) == Known::Yes) break;  // the first success: nothing after it counts
       // The answer is the first candidate that succeeds, so a later one only counts once this one
-      // has failed; at the first budget this one is usually settled within the next round, and
-      // work on the later ones would be wasted. A hard one lets the later ones have their turn.
-      if (round < schedule.firstRounds && verdicts.Get(i) == Known::Open) break;
+      // has failed. Until then, work on the later ones is wasted if this one succeeds, and merely
+      // early if it fails: the search stays with it. On the hint walks of dense boards, giving
+      // every open candidate its turn from the second round on spent 8% more positions and 9% more
+      // time, and over a million positions on later candidates where the first one succeeded
+      // after 57,000. Once the solver has joined, it works on this candidate, and the search
+      // readies the later ones beside it.
+      if (verdicts.Get(i) == Known::Open && (round < schedule.firstRounds || !sat.Started())) break;
     }
     if (stopped) break;
     if (verdicts.AnswerKnown()) {

@@ -32,6 +32,8 @@ struct HintStats {
 // up to the first known success can still decide it. Those questions are attempted in rounds:
 // every round gives each open question a node budget twice the last one and the next move order
 // (a move hint first gives each question of its first candidate three quick orders in turn).
+// The rounds stay with the first open candidate until the SAT solver joins (below): the answer
+// waits on that candidate whatever the later ones do.
 // A question is settled only by an attempt that finished, so the answer is exact; the doubling
 // keeps one heavy-tailed attempt from holding up a question that another order settles at once,
 // and the failure memo carries the finished parts of every attempt over to the next. Once the
@@ -40,7 +42,9 @@ struct HintStats {
 //
 // A candidate that holds the search up for long (or a long hint whose memo has filled its share
 // of memory) gets a SAT solver on a second thread: from then on the solver works through the open
-// candidates in order beside the search, and whichever side settles a candidate first decides it
+// candidates in order beside the search, every open candidate has its turn in each round (the
+// solver works on the first, so the search readies the others), and whichever side settles a
+// candidate first decides it
 // (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins.
 // `state` is the position the plan was made from.
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
