@@ -183,10 +183,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       // The answer is the first candidate that succeeds, so a later one only counts once this one
       // has failed. Until then, work on the later ones is wasted if this one succeeds, and merely
       // early if it fails: the search stays with it. On the hint walks of dense boards, giving
-      // every open candidate its turn from the second round on spent 8% more positions and 9% more
-      // time, and over a million positions on later candidates where the first one succeeded
-      // after 57,000. Once the solver has joined, it works on this candidate, and the search
-      // readies the later ones beside it.
+      // every open candidate its turn from the second round on spent 8 to 10% more positions and 9
+      // to 11% more time, and over a million positions on later candidates where the first one
+      // succeeded after 57,000. Once the solver has joined, it works on this candidate, and the
+      // search readies the later ones beside it.
       if (verdicts.Get(i) == Known::Open && (round < schedule.firstRounds || !sat.Started())) break;
     }
     if (stopped) break;

@@ -44,8 +44,8 @@ struct HintStats {
 // of memory) gets a SAT solver on a second thread: from then on the solver works through the open
 // candidates in order beside the search, every open candidate has its turn in each round (the
 // solver works on the first, so the search readies the others), and whichever side settles a
-// candidate first decides it
-// (see SatSide). Both sides give exact verdicts only, so the answer is the same whichever wins.
+// candidate first decides it (see SatSide). Both sides give exact verdicts only, so the answer is
+// the same whichever wins.
 // `state` is the position the plan was made from.
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats = nullptr);
