@@ -16,6 +16,12 @@ void CopySquare(const Grid& from, Grid& to, std::int32_t extent) {
     for (std::int32_t y = 0; y < limit; ++y) SetCell(to, x, y, HasStone(from, x, y));
 }
 
+Grid StonesInPlay(const Grid& grid, std::int32_t extent) {
+  Grid inPlay{};
+  CopySquare(grid, inPlay, extent);
+  return inPlay;
+}
+
 void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
   // Cells outside the array are never stones, so the walk is limited to the array.
   if (cx == x) {

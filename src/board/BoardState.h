@@ -81,6 +81,11 @@ void FillSquare(Grid& grid, std::int32_t extent, bool stone);
 // Copies cells 0 .. Extent-1 in both directions from `from` into `to`; others keep their values.
 void CopySquare(const Grid& from, Grid& to, std::int32_t extent);
 
+// The stones in play: the cells 0 .. Extent-1 in both directions, the square the win test
+// walks; every cell beyond it empty. Stones beyond the square (left there when the size was made
+// smaller) are never drawn, never a destination and never in the way of a win.
+Grid StonesInPlay(const Grid& grid, std::int32_t extent);
+
 // Empties every cell of a move from (x, y) to (cx, cy), both ends included: along the column
 // when cx == x, else along the row.
 void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);

@@ -133,9 +133,9 @@ SequenceCount CountClearingSequences(const BoardState& state, std::uint64_t boun
   if (bound == 0) return result;
 
   // The search looks for destinations in columns 0 .. Cols-1 and rows 0 .. Rows-1 only, yet a
-  // board is cleared only when no stone is left anywhere: a stone outside that range rules
-  // out every way.
-  const Stones stones = Stones::FromGrid(state.Board);
+  // board is cleared only when no stone in play is left: a stone on line Cols or Rows rules out
+  // every way. Stones beyond those lines are out of play, as for the hint.
+  const Stones stones = Stones::FromGrid(StonesInPlay(state.Board, state.Extent));
   if (stones.AnyOutside(state.Cols, state.Rows)) return result;
 
   {

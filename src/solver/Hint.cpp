@@ -10,6 +10,13 @@ namespace pebblewalk {
 namespace {
 
 constexpr HintResult NotShown{HintOutcome::Stopped, {-1, -1}};
+
+// The state as the search sees it: the stones in play only (Hint.h).
+BoardState InPlay(const BoardState& state) {
+  BoardState inPlay = state;
+  inPlay.Board = StonesInPlay(state.Board, state.Extent);
+  return inPlay;
+}
 constexpr HintResult NoStone{HintOutcome::Unsolvable, {-1, -1}};
 
 // What one literal search means for the hint: mark `at`, stop, or go on with the next candidate.
@@ -58,8 +65,9 @@ HintResult ReferenceMoveHint(const BoardState& state, const SearchControl& contr
 
 }  // namespace
 
-HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats) {
-  if (!state.Playing) return NotShown;
+HintResult FindHint(const BoardState& given, const SearchControl& control, HintStats* stats) {
+  if (!given.Playing) return NotShown;
+  const BoardState state = InPlay(given);
   const std::vector<HintCandidate> plan =
       state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
   return DecideHint(state, plan, control, stats);
@@ -69,9 +77,10 @@ HintResult FindHint(const BoardState& state, const SearchControl& control) {
   return FindHint(state, control, nullptr);
 }
 
-HintResult FindHintReference(const BoardState& state, const SearchControl& control,
+HintResult FindHintReference(const BoardState& given, const SearchControl& control,
                              HintStats* stats) {
-  if (!state.Playing) return NotShown;
+  if (!given.Playing) return NotShown;
+  const BoardState state = InPlay(given);
   std::uint64_t nodes = 0;
   const HintResult result = state.AwaitingStart ? ReferenceStartHint(state, control, nodes)
                                                 : ReferenceMoveHint(state, control, nodes);

@@ -13,6 +13,7 @@ class WindowFileTest : public QObject {
   Q_OBJECT
  private slots:
   void saveThenOpenAtAnotherSize();
+  void openSmallerPuzzleAfterALargerGame();
   void openErrorsAndCancel_data();
   void openErrorsAndCancel();
 };
@@ -44,6 +45,29 @@ void WindowFileTest::saveThenOpenAtAnotherSize() {
   QCOMPARE(window.Pixel(90, 40), clWhite);  // stone (2, 1) drawn again
   QCOMPARE(window.Pixel(75, 53), clBlack);
   QVERIFY(window.log.messages.empty());
+}
+
+// A game on a larger board leaves stones beyond the smaller puzzle's grid; none may stay in it
+// unseen, or the hint calls the puzzle "Unsolvable!!".
+void WindowFileTest::openSmallerPuzzleAfterALargerGame() {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath(QStringLiteral("start.txt")).toStdString();
+  Window window;
+  TForm1& f = *window.form;
+  window.log.saveAnswers.push_back(path);
+  window.Click(f.Button5);
+  window.TypeSize(QStringLiteral("20"));
+  window.Click(f.Button3);
+  window.Click(f.Button1);
+  window.PressAt(15, 15);
+  window.PressAt(15, 18);
+  window.Click(f.Button2);
+  window.PressAt(15, 15);
+  window.log.openAnswers.push_back(path);
+  window.Click(f.Button6);
+  window.Click(f.Button7);
+  QVERIFY(window.log.messages.empty());
+  QCOMPARE(window.Pixel(1 * 50 + 5, 2 * 50 + 5), clYellow);  // the start-up board's first start
 }
 
 void WindowFileTest::openErrorsAndCancel_data() {

@@ -56,6 +56,8 @@ const std::map<std::string, std::string>& Fixtures() {
       {"line.txt", Puzzle(10, {{1, 1}, {2, 1}, {4, 1}})},
       // (0, 1) lies on a border line; (5, 5) on the far border, outside every search.
       {"edges.txt", Puzzle(5, {{0, 1}, {1, 1}, {5, 5}})},
+      // (7, 7) lies beyond the far border: out of play, as in the game, whose win test skips it.
+      {"beyond.txt", Puzzle(5, {{1, 1}, {3, 1}, {7, 7}})},
       {"repeated.txt", Puzzle(10, {{1, 1}, {3, 1}, {1, 1}})},
       {"empty.txt", ""},
       {"nocount.txt", "10\r\n"},
@@ -162,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "size: 5\nstones: 3\nnot drawn: 0 1, 5 5\noutside the search: 5 5\n"
                     "clearable: no\n",
                     1},
+        CommandCase{{"check", "--count", "--max", "5", "beyond.txt"},
+                    "size: 5\nstones: 3\nnot drawn: 7 7\noutside the search: 7 7\n"
+                    "clearable: yes, from 1 1\nways to clear: 2\n",
+                    0},
         CommandCase{{"check", "--count", "--max", "5", "repeated.txt"},
                     "size: 10\nstones: 2 (3 pairs, 1 repeated)\nnot drawn: none\n"
                     "outside the search: none\nclearable: yes, from 1 1\nways to clear: 2\n",

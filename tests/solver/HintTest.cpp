@@ -41,7 +41,9 @@ struct HintCase {
 
 std::vector<HintCase> HintCases() {
   const Coord none{-1, -1};
-  BoardState outside = WaitingForStart({{1, 1}, {3, 1}, {12, 12}});
+  // Size 10: line 10 is the far border, inside the win test's square; 11 and on lie beyond it.
+  BoardState border = WaitingForStart({{1, 1}, {3, 1}, {10, 5}});
+  BoardState beyond = WaitingForStart({{1, 1}, {3, 1}, {11, 5}, {12, 12}, {29, 29}});
   BoardState edit = WaitingForStart({{1, 1}, {3, 1}});
   edit.Playing = false;
   return {
@@ -50,7 +52,10 @@ std::vector<HintCase> HintCases() {
       {"start: the first stone of the list", WaitingForStart({{1, 1}, {3, 1}}), Mark(1, 1)},
       {"start: the second stone of the list", WaitingForStart({{1, 1}, {1, 3}, {3, 1}}),
        Mark(1, 3)},
-      {"start: a stone outside the index range", outside, kUnsolvable},
+      {"start: a stone on the far border line can never be picked up", border, kUnsolvable},
+      {"start: stones beyond the win test's square are out of play", beyond, Mark(1, 1)},
+      {"move: stones beyond the win test's square are out of play",
+       InGame({{1, 1}, {3, 1}, {11, 5}, {25, 2}}, none, {1, 1}), Mark(3, 1)},
       {"start: border line 0 stones are listed first", WaitingForStart({{0, 2}, {0, 5}, {3, 5}}),
        Mark(0, 2)},
       {"move: after the start, the turn", InGame({{1, 1}, {3, 1}, {3, 3}}, none, {1, 1}),
