@@ -10,6 +10,7 @@ namespace pebblewalk {
 namespace {
 
 constexpr HintResult NotShown{HintOutcome::Stopped, {-1, -1}};
+constexpr HintResult NoStone{HintOutcome::Unsolvable, {-1, -1}};
 
 // The state as the search sees it: the stones in play only (Hint.h).
 BoardState InPlay(const BoardState& state) {
@@ -17,7 +18,6 @@ BoardState InPlay(const BoardState& state) {
   inPlay.Board = StonesInPlay(state.Board, state.Extent);
   return inPlay;
 }
-constexpr HintResult NoStone{HintOutcome::Unsolvable, {-1, -1}};
 
 // What one literal search means for the hint: mark `at`, stop, or go on with the next candidate.
 std::optional<HintResult> Decided(SearchResult result, Coord at) {

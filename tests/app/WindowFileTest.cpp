@@ -47,8 +47,8 @@ void WindowFileTest::saveThenOpenAtAnotherSize() {
   QVERIFY(window.log.messages.empty());
 }
 
-// A game on a larger board leaves stones beyond the smaller puzzle's grid; none may stay in it
-// unseen, or the hint calls the puzzle "Unsolvable!!".
+// A game on a larger board leaves stones beyond the smaller puzzle's grid, unseen and out of play:
+// the hint must not count them and call the puzzle "Unsolvable!!".
 void WindowFileTest::openSmallerPuzzleAfterALargerGame() {
   QTemporaryDir dir;
   const std::string path = dir.filePath(QStringLiteral("start.txt")).toStdString();
