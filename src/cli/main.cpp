@@ -8,6 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "solver/SatSide.h"
 
 int main(int argc, char** argv) {
   // A write past the file-size limit (ulimit -f) then fails and is reported like any other
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   // search.
   if (isatty(STDOUT_FILENO) != 0) out << std::unitbuf;
   const int status = pebblewalk::RunCli(args, out, std::cerr);
+  // A search stopped by --time-limit leaves its SAT side ending its solver's process; let it
+  // reap the process rather than leave it to the system once this one is gone.
+  pebblewalk::SatSide::WaitForThreads();
   return pebblewalk::FinishStandardOutput(standardOutput, std::cerr) ? status
                                                                      : pebblewalk::ExitBadInput;
 }
