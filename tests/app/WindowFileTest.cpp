@@ -25,18 +25,24 @@ std::string ReadAll(const std::string& path) {
   return bytes.str();
 }
 
+// Saves the start-up board to `path`, then sets the size to 20 and clears it (edit mode).
+void SaveStartupThenClearAt20(Window& window, const std::string& path) {
+  TForm1& f = *window.form;
+  window.log.saveAnswers.push_back(path);
+  window.Click(f.Button5);
+  window.TypeSize(QStringLiteral("20"));
+  window.Click(f.Button3);
+  window.Click(f.Button1);
+}
+
 void WindowFileTest::saveThenOpenAtAnotherSize() {
   QTemporaryDir dir;
   const std::string path = dir.filePath(QStringLiteral("start.txt")).toStdString();
   Window window;
   TForm1& f = *window.form;
-  window.log.saveAnswers.push_back(path);
-  window.Click(f.Button5);
+  SaveStartupThenClearAt20(window, path);
   QCOMPARE(ReadAll(path),
            std::string("10\r\n8\r\n1 2\r\n2 1\r\n2 2\r\n2 3\r\n2 4\r\n3 3\r\n4 3\r\n4 4\r\n"));
-  window.TypeSize(QStringLiteral("20"));
-  window.Click(f.Button3);
-  window.Click(f.Button1);
   window.log.openAnswers.push_back(path);
   window.Click(f.Button6);
   QCOMPARE(f.Edit1->text(), QStringLiteral("10"));
@@ -54,11 +60,7 @@ void WindowFileTest::openSmallerPuzzleAfterALargerGame() {
   const std::string path = dir.filePath(QStringLiteral("start.txt")).toStdString();
   Window window;
   TForm1& f = *window.form;
-  window.log.saveAnswers.push_back(path);
-  window.Click(f.Button5);
-  window.TypeSize(QStringLiteral("20"));
-  window.Click(f.Button3);
-  window.Click(f.Button1);
+  SaveStartupThenClearAt20(window, path);
   window.PressAt(15, 15);
   window.PressAt(15, 18);
   window.Click(f.Button2);
