@@ -5,8 +5,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "cli/CommandTable.h"
@@ -69,12 +71,16 @@ std::optional<std::vector<Coord>> ParsePositions(std::string_view text) {
   return positions;
 }
 
+// Longer limits are no limit in practice; the cap keeps the deadline's arithmetic in range.
+constexpr double MaxSeconds = 1e9;
+
 std::optional<double> ParseSeconds(const std::string& text) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.'))
     return std::nullopt;
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0 || value > 1e9)
+  if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0 ||
+      value > MaxSeconds)
     return std::nullopt;
   return value;
 }
@@ -118,7 +124,9 @@ bool Takes(const CliCommand& command, std::string_view option) {
 std::string Apply(CliOptions& options, std::string_view name, const std::string& value) {
   if (name == "--time-limit") {
     options.timeLimit = ParseSeconds(value);
-    return options.timeLimit ? "" : "--time-limit needs a positive number of seconds";
+    if (options.timeLimit) return "";
+    return "--time-limit needs a positive number of seconds, at most " +
+           std::to_string(static_cast<std::int64_t>(MaxSeconds));
   }
   if (name == "--moves") {
     options.moves = ParsePositions(value);

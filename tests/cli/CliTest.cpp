@@ -390,6 +390,7 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
       {"check", "--count", "--max", "0", "sample1.txt"},
       {"solve", "--time-limit", "soon", "sample1.txt"},
       {"solve", "--time-limit", "0", "sample1.txt"},
+      {"solve", "--time-limit", "1e10", "sample1.txt"},
       {"solve", "sample1.txt", "--time-limit"},
       {"generate", "--stones", "8"},
       {"generate", "--size", "1", "--stones", "2"},
