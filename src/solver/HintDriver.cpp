@@ -46,9 +46,16 @@ constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}, FirstBudget};
 
 // A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
 // On dense boards an order that misses one of its questions often misses the next ones too, so
-// each question tries three quick orders, nearest first from the upper side included, before the
-// next question is asked. On the hint walks of dense boards this more than halved the positions
-// that needed over twice the positions of our reference exact search (64 to 29 over six sets).
+// each question tries three quick orders before the next question is asked. On the hint walks of
+// dense boards this more than halved the positions that needed over twice the positions of our
+// reference exact search (64 to 29 over six sets).
+//
+// The third quick order puts the stones with the fewest onward moves first: where ascending and
+// farthest-first both miss, a stone about to be stranded is the usual reason. Nearest first from
+// the upper side, the third quick order before, comes next in the cycle. Positions over twice the
+// reference's on ten sets of hint walks: 28 before, 18 with this order and the earlier shuffled
+// attempts below; on two of the sets 10, 8 with the order alone, 6 with the attempts alone, 4 with
+// both.
 //
 // Ascending order's first attempt gets half as much again as the others. Where that order
 // settles a move hint quickly, our reference exact search visits about 1.1 times as many
@@ -56,7 +63,7 @@ constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}, FirstBudget};
 // finishing it would have. Positions over twice the reference's on the six sets above: 29 with
 // 512; 21, 16, 14, 21 with 640, 768, 896, 1,024; 201 with 1,536, where its misses cost more than
 // it saved.
-constexpr Schedule MoveSchedule{3, true, {2, 0, 5, 1, 4, 3}, FirstBudget * 3 / 2};
+constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}, FirstBudget * 3 / 2};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {
   if (round == 0) return schedule.leadBudget;
@@ -71,12 +78,16 @@ int OrderFor(const Schedule& schedule, int round, std::size_t question) {
 
 // Some walks are found by no fixed order within millions of positions, and by short attempts in
 // shuffled orders within a few thousand (on dense boards: walks that stayed out of reach for
-// minutes, found in 2,000 to 25,000 positions). So from the round whose budget is 4,096 on,
-// every attempt on a question is followed by as many positions again of such short attempts,
-// each in an order of its own. Their finished parts go into the failure memo like any other.
-// Starting them later leaves the easy positions exactly as they were; starting them sooner cost
-// more on the hard ones than it saved.
-constexpr std::uint64_t FirstShuffledBudget = 4096;
+// minutes, found in 2,000 to 25,000 positions). So from the round whose budget is 1,024 on (the
+// first round after the quick orders), every attempt on a question is followed by as many
+// positions again of such short attempts, each in an order of its own. Their finished parts go
+// into the failure memo like any other. The easy positions never get that far. Our reference exact
+// search visits its positions in steps of about a thousand (its counts bunch just above each
+// multiple of 1,000), which suggests short restarts of its own; where a walk is reachable in a few
+// hundred positions in some order, attempts of that size find it soonest. Starting them at 1,024
+// instead of 4,096 cut the positions of ten sets of hint walks by 9% (94.8 to 85.9 million on
+// the walks, 5.6 to 5.0 million one move off them), with the quick orders above.
+constexpr std::uint64_t FirstShuffledBudget = 1024;
 constexpr std::uint64_t ShuffledBudget = 1024;
 
 std::uint64_t ShuffleSeed(int round, std::uint64_t attempt, std::size_t question) {

@@ -46,22 +46,21 @@ inline BoardState HiddenWalkBoard() {
       {22, 20}, {22, 8});
 }
 
-// A position early in a game on a board of size 29 (73 stones, the one the player stands on
-// included) whose move hint is the first candidate, (24, 5): its first question is missed by the
-// ascending and farthest-first orders within the first budget and found at once by nearest first
-// from the upper side, and the candidate's later questions are missed by ascending order too.
+// A position early in a game on a board of size 20 (68 stones, the one the player stands on
+// included) whose move hint is the first candidate, (5, 4): an order that misses its first
+// question misses the later ones too, so asking each question in every quick order before the
+// next settles the hint in 814 positions, and asking all the questions order by order in 3,293.
 inline BoardState QuickOrdersBoard() {
   return MidGame(
-      29, {{1, 5},   {1, 7},   {1, 9},   {2, 6},   {2, 9},   {3, 5},   {4, 7},   {4, 9},   {4, 11},
-           {5, 7},   {5, 8},   {5, 11},  {6, 7},   {7, 5},   {7, 9},   {9, 7},   {10, 7},  {11, 7},
-           {12, 7},  {12, 8},  {12, 9},  {15, 9},  {17, 9},  {19, 7},  {19, 9},  {19, 15}, {19, 16},
-           {19, 17}, {19, 18}, {20, 14}, {20, 15}, {20, 16}, {21, 5},  {21, 14}, {23, 5},  {23, 13},
-           {23, 14}, {23, 27}, {23, 28}, {24, 4},  {24, 5},  {24, 7},  {24, 10}, {24, 18}, {24, 28},
-           {25, 5},  {25, 22}, {25, 23}, {26, 5},  {26, 10}, {26, 15}, {26, 17}, {26, 18}, {26, 23},
-           {26, 27}, {26, 28}, {27, 10}, {27, 13}, {27, 14}, {27, 17}, {27, 18}, {27, 20}, {27, 21},
-           {27, 22}, {27, 25}, {27, 27}, {27, 28}, {28, 10}, {28, 12}, {28, 13}, {28, 14}, {28, 18},
-           {28, 22}},
-      {23, 4}, {24, 4});
+      20, {{3, 1},   {4, 1},   {4, 4},   {4, 6},   {4, 9},   {4, 10},  {4, 12},  {5, 4},   {5, 5},
+           {5, 6},   {5, 10},  {6, 4},   {6, 7},   {6, 9},   {6, 10},  {6, 11},  {6, 12},  {7, 9},
+           {7, 12},  {8, 2},   {8, 5},   {8, 6},   {8, 7},   {8, 8},   {9, 9},   {9, 11},  {9, 12},
+           {9, 14},  {9, 17},  {10, 2},  {10, 4},  {10, 6},  {10, 7},  {11, 4},  {11, 5},  {12, 2},
+           {12, 4},  {12, 5},  {12, 6},  {12, 14}, {12, 17}, {12, 18}, {12, 19}, {13, 8},  {13, 14},
+           {13, 15}, {13, 16}, {13, 17}, {13, 19}, {14, 16}, {14, 19}, {15, 5},  {15, 8},  {15, 9},
+           {15, 10}, {16, 5},  {16, 8},  {16, 14}, {16, 16}, {16, 17}, {17, 14}, {17, 16}, {17, 18},
+           {18, 18}, {18, 19}, {19, 10}, {19, 15}, {19, 16}},
+      {1, 4}, {4, 4});
 }
 
 // A position early in a game on a board of size 25 (67 stones, the one the player stands on

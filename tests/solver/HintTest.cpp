@@ -169,11 +169,11 @@ TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
 }
 
 TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
-  // Order by order over all the questions, this hint took 51,688 positions; question by question,
-  // 1,474.
+  // Order by order over all the questions, this hint takes 3,293 positions; question by question,
+  // 814.
   SearchControl control;
-  control.nodeLimit = 4'000;
-  EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(24, 5));
+  control.nodeLimit = 2'000;
+  EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(5, 4));
 }
 
 TEST(HintTest, MoveHintGivesAscendingOrderTheLongerFirstAttempt) {
