@@ -50,9 +50,9 @@ constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}, FirstBudget};
 // dense boards this more than halved the positions that needed over twice the positions of our
 // reference exact search (64 to 29 over six sets).
 //
-// The third quick order puts the stones with the fewest onward moves first: where ascending and
-// farthest-first both miss, a stone about to be stranded is the usual reason. Nearest first from
-// the upper side, the third quick order before, comes next in the cycle. Positions over twice the
+// The third quick order takes first the stones with the fewest onward moves, those most likely to
+// be stranded later, where the two orders before it go by place alone. Nearest first from the
+// upper side, the third quick order before, comes next in the cycle. Positions over twice the
 // reference's on ten sets of hint walks: 28 before, 18 with this order and the earlier shuffled
 // attempts below; on two of the sets 10, 8 with the order alone, 6 with the attempts alone, 4 with
 // both.
@@ -83,8 +83,9 @@ int OrderFor(const Schedule& schedule, int round, std::size_t question) {
 // positions again of such short attempts, each in an order of its own. Their finished parts go
 // into the failure memo like any other. The easy positions never get that far. Our reference exact
 // search visits its positions in steps of about a thousand (its counts bunch just above each
-// multiple of 1,000), which suggests short restarts of its own; where a walk is reachable in a few
-// hundred positions in some order, attempts of that size find it soonest. Starting them at 1,024
+// multiple of 1,000), which suggests short restarts of its own; where a walk is a few hundred
+// positions away in some orders, short attempts in shuffled orders reach it after a few restarts,
+// while doubling budgets first spend thousands on the orders that miss it. Starting them at 1,024
 // instead of 4,096 cut the positions of ten sets of hint walks by 9% (94.8 to 85.9 million on
 // the walks, 5.6 to 5.0 million one move off them), with the quick orders above.
 constexpr std::uint64_t FirstShuffledBudget = 1024;
