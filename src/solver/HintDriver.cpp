@@ -31,39 +31,44 @@ struct Schedule {
 
 constexpr std::uint64_t FirstBudget = 512;
 
-// Why these orders. Most positions are settled within the first budget by the plain ascending
-// order, which finds a way at once where there is an easy one; farthest first does best on dense
-// boards. A question still open after that is a hard one: each later round tries another order,
-// each question of a candidate starting at its own place in the cycle so that they do not all
-// share one order's blind spot. The nearest-first orders find walks that every sweeping order
-// misses: on dense boards such questions took the other four orders tens of millions of
-// positions and one of these about a hundred.
+// The first attempt of every hint, in ascending order. Most positions are settled there: that
+// order finds a way at once where there is an easy one. Where it settles a hint quickly, our
+// reference exact search visits about 1.1 times as many positions, and that search visits its
+// positions in steps of about a thousand (its counts bunch just above each multiple of 1,000), so
+// a first attempt of 896 holds about what its own first attempt does. Move hints over twice the
+// reference's positions on ten sets of hint walks on dense boards, with the orders below: 2 with a
+// first attempt of 768, 1 with 896 (and 5 against 7 on the same sets mirrored, which no tuning has
+// seen), 10 with 1,024, where the quick orders after it come too late.
+constexpr std::uint64_t LeadBudget = 896;
+
+// Why these orders. After ascending order, farthest first does best on dense boards, and fewest
+// onward moves first finds many of the walks that both of those miss: the orders that go by place
+// alone run into the same dead ends, while a stone with few partners on its crossing line is the
+// one most likely to be stranded later. A question still open after the quick orders is a hard
+// one: each later round tries another order, each question of a candidate starting at its own
+// place in the cycle so that they do not all share one order's blind spot. The nearest-first
+// orders find walks that every sweeping order misses: on dense boards such questions took the
+// other four orders tens of millions of positions and one of these about a hundred.
+//
+// Fewest onward moves first breaks its ties in ascending order. With ties farthest first, as
+// before, 17 move hints of the ten sets needed over twice the reference's positions; that order
+// alone took from 712 positions to over two million on them, and with ties ascending it found 15
+// of them within 300. With the schedule otherwise unchanged, those 17 became 2, and on the same
+// sets mirrored 47 became 7.
 //
 // A start hint keeps two first rounds, order by order: taken question by question, 7 of 168 start
 // hints of dense boards needed more positions (up to half as many again), though more needed
-// fewer.
-constexpr Schedule StartSchedule{2, false, {2, 0, 1, 4, 3, 5}, FirstBudget};
+// fewer. Its second order is fewest onward moves first: with farthest first there, two of the 672
+// start hints of the ten sets and the same sets mirrored needed over twice the reference's
+// positions, and none with this one.
+constexpr Schedule StartSchedule{2, false, {2, 1, 0, 4, 3, 5}, LeadBudget};
 
 // A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
 // On dense boards an order that misses one of its questions often misses the next ones too, so
 // each question tries three quick orders before the next question is asked. On the hint walks of
 // dense boards this more than halved the positions that needed over twice the positions of our
 // reference exact search (64 to 29 over six sets).
-//
-// The third quick order takes first the stones with the fewest onward moves, those most likely to
-// be stranded later, where the two orders before it go by place alone. Nearest first from the
-// upper side, the third quick order before, comes next in the cycle. Positions over twice the
-// reference's on ten sets of hint walks: 28 before, 18 with this order and the earlier shuffled
-// attempts below; on two of the sets 10, 8 with the order alone, 6 with the attempts alone, 4 with
-// both.
-//
-// Ascending order's first attempt gets half as much again as the others. Where that order
-// settles a move hint quickly, our reference exact search visits about 1.1 times as many
-// positions, so where it misses 512 by a little, the two other quick orders cost more than
-// finishing it would have. Positions over twice the reference's on the six sets above: 29 with
-// 512; 21, 16, 14, 21 with 640, 768, 896, 1,024; 201 with 1,536, where its misses cost more than
-// it saved.
-constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}, FirstBudget * 3 / 2};
+constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}, LeadBudget};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {
   if (round == 0) return schedule.leadBudget;

@@ -64,13 +64,13 @@ ReducedSearch::Entered ReducedSearch::Enter(Frame& f, int order) {
   std::int8_t* upper = std::partition_point(first, last, [&](std::int8_t t) { return t < along; });
   switch (order) {
     case 0:
-    case 1:
       // Farthest first on either side: a long move sweeps up every stone it passes, which
       // leaves fewer stones to be stranded; on dense boards it finds a way far sooner.
       std::reverse(upper, last);
-      if (order == 0) break;
-      // Fewest onward moves first: a stone with few partners on its crossing line is the one
-      // most likely to be stranded later.
+      break;
+    case 1:
+      // Fewest onward moves first, ties in ascending order: a stone with few partners on its
+      // crossing line is the one most likely to be stranded later.
       std::stable_sort(first, last, [&](std::int8_t a, std::int8_t b) {
         return onward[static_cast<std::size_t>(a)] < onward[static_cast<std::size_t>(b)];
       });

@@ -33,10 +33,10 @@ enum class Attempt { Found, None, OutOfBudget, Stopped };
 
 // Move orders that the driver cycles through between attempts; depth-first search has a heavy
 // tail, and a second order often finds at once what the first misses. 0: farthest first on
-// either side of the position, the lower side first; 1: the same, stones with the fewest onward
-// moves first; 2: ascending index; 3: descending index; 4: nearest first on either side, the
-// lower side first; 5: the same, the upper side first; 6: shuffled, each attempt its own way (the
-// driver's short restarts).
+// either side of the position, the lower side first; 1: stones with the fewest onward moves
+// first, ties in ascending index; 2: ascending index; 3: descending index; 4: nearest first on
+// either side, the lower side first; 5: the same, the upper side first; 6: shuffled, each attempt
+// its own way (the driver's short restarts).
 inline constexpr int MoveOrders = 7;
 inline constexpr int ShuffledOrder = 6;
 

@@ -49,7 +49,7 @@ inline BoardState HiddenWalkBoard() {
 // A position early in a game on a board of size 20 (68 stones, the one the player stands on
 // included) whose move hint is the first candidate, (5, 4): an order that misses its first
 // question misses the later ones too, so asking each question in every quick order before the
-// next settles the hint in 814 positions, and asking all the questions order by order in 3,293.
+// next settles the hint in 942 positions, and asking all the questions order by order in 3,805.
 inline BoardState QuickOrdersBoard() {
   return MidGame(
       20, {{3, 1},   {4, 1},   {4, 4},   {4, 6},   {4, 9},   {4, 10},  {4, 12},  {5, 4},   {5, 5},

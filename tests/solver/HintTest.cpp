@@ -169,8 +169,8 @@ TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
 }
 
 TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
-  // Order by order over all the questions, this hint takes 3,293 positions; question by question,
-  // 814.
+  // Order by order over all the questions, this hint takes 3,805 positions; question by question,
+  // 942.
   SearchControl control;
   control.nodeLimit = 2'000;
   EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(5, 4));
@@ -178,7 +178,7 @@ TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
 
 TEST(HintTest, MoveHintGivesAscendingOrderTheLongerFirstAttempt) {
   // With 512 positions for every quick order, ascending order fell short, the other two quick
-  // orders failed too, and the hint took 1,680 positions; plain exhaustive search needs about 670.
+  // orders failed too, and the hint took 1,168 positions; plain exhaustive search needs about 670.
   SearchControl control;
   control.nodeLimit = 1'000;
   EXPECT_EQ(FindHint(testdata::NearMissBoard(), control), Mark(5, 22));
