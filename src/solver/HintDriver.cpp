@@ -16,17 +16,15 @@ namespace pebblewalk {
 namespace {
 
 // How a hint spends its positions. The first rounds give the questions of the first open candidate
-// the first budget, once in each of the first orders; from then on each round takes another order
-// of the cycle and the budget doubles. Until the SAT solver joins, the rounds stay with the first
-// open candidate; from then on every open candidate has its turn (DecideHint).
+// one attempt in each of the first orders, the first with LeadBudget and the others with
+// FirstBudget; from then on each round takes another order of the cycle and the budget doubles.
+// Until the SAT solver joins, the rounds stay with the first open candidate; from then on every
+// open candidate has its turn (DecideHint).
 struct Schedule {
   int firstRounds;
   // Whether each question has all its first-budget attempts before the next question has any.
   bool questionByQuestion;
   std::array<int, 6> orders;  // the first rounds' orders, then the cycle of all six
-  // The budget of the first round's attempts, those in the first order; the other first rounds
-  // have FirstBudget.
-  std::uint64_t leadBudget;
 };
 
 constexpr std::uint64_t FirstBudget = 512;
@@ -61,17 +59,17 @@ constexpr std::uint64_t LeadBudget = 896;
 // fewer. Its second order is fewest onward moves first: with farthest first there, two of the 672
 // start hints of the ten sets and the same sets mirrored needed over twice the reference's
 // positions, and none with this one.
-constexpr Schedule StartSchedule{2, false, {2, 1, 0, 4, 3, 5}, LeadBudget};
+constexpr Schedule StartSchedule{2, false, {2, 1, 0, 4, 3, 5}};
 
 // A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
 // On dense boards an order that misses one of its questions often misses the next ones too, so
 // each question tries three quick orders before the next question is asked. On the hint walks of
 // dense boards this more than halved the positions that needed over twice the positions of our
 // reference exact search (64 to 29 over six sets).
-constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}, LeadBudget};
+constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {
-  if (round == 0) return schedule.leadBudget;
+  if (round == 0) return LeadBudget;
   return FirstBudget << std::clamp(round - (schedule.firstRounds - 1), 0, 40);
 }
 
@@ -92,7 +90,7 @@ int OrderFor(const Schedule& schedule, int round, std::size_t question) {
 // positions away in some orders, short attempts in shuffled orders reach it after a few restarts,
 // while doubling budgets first spend thousands on the orders that miss it. Starting them at 1,024
 // instead of 4,096 cut the positions of ten sets of hint walks by 9% (94.8 to 85.9 million on
-// the walks, 5.6 to 5.0 million one move off them), with the quick orders above.
+// the walks, 5.6 to 5.0 million one move off them), with the quick orders of the time.
 constexpr std::uint64_t FirstShuffledBudget = 1024;
 constexpr std::uint64_t ShuffledBudget = 1024;
 
