@@ -41,8 +41,26 @@ namespace pebblewalk {
 //
 // End wall: a fixed stone alone on one of its lines (the current position not on either) must
 // be the last stone, and the end of the walk it forces must still be possible (EndWall.h).
-enum class Cut { None, Unlinked, OddTrail, EndWall };
+//
+// Leaves: the parity test again, knowing more about which stones are landed on. Call a stone
+// alone on one of its lines (the current position not on it as the line of the next move) a
+// leaf. It can be landed on only along its other line, and then no move is left: only the last
+// stone landed on can be a leaf. Every other leaf is never landed on, so it is passed over along
+// its other line by a move from a standing point on one side (a stone landed on, or the current
+// position when the first move runs along that line) to a stone landed on at the other. The
+// stones of a side that can stand there are the side's stones less the leaves never landed on;
+// where that leaves none (and no current position), the walk is impossible, and where it leaves
+// one, that stone is landed on. So for each choice of the last stone among the leaves, or none,
+// the stones landed on include the fixed ones, the chosen leaf and those stones, and exclude
+// the other leaves: the parity test above holds with these edges fixed and the excluded ones
+// taken out of the graph of the others (fewer edges there only split its components). When no
+// choice passes, no walk clears the board. It costs one parity test per choice; on dense boards
+// it settles at once positions that the other tests leave to millions of positions of search.
+enum class Cut { None, Unlinked, OddTrail, EndWall, Leaves };
 Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+// The leaves test alone, at any number of stones (FindCut applies it to larger positions only):
+// false when no choice of the last stone among the leaves leaves a walk possible.
+bool LeavesAllowAWalk(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
 inline bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   return FindCut(stones, x, y, next) == Cut::None;
 }

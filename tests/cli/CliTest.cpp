@@ -70,7 +70,7 @@ const std::map<std::string, std::string>& Fixtures() {
       {"spilled.txt", Puzzle(1, Square(0, 29))},
       // The hint finds a start at once; the count finds no way in seconds.
       {"slowcount.txt", Puzzle(20, SlowCountStones())},
-      {"slowwalk.txt", Puzzle(29, SlowWalkStones())},
+      {"slowwalk.txt", Puzzle(25, SlowWalkStones())},
   };
   return fixtures;
 }

@@ -196,7 +196,7 @@ TEST(Json, AgreesWithTheTextOnOddBoards) {
   runs.Run({"solve", "--at", "-1 -1 2 1"}, line);
   // Stopped by the time limit: in the search, and in the count before it found a way.
   runs.Run({"solve", "--time-limit", "0.05"},
-           dir.Write("slowwalk.txt", Puzzle(29, SlowWalkStones())));
+           dir.Write("slowwalk.txt", Puzzle(25, SlowWalkStones())));
   runs.Run({"check", "--count", "--time-limit", "1"},
            dir.Write("slowcount.txt", Puzzle(20, SlowCountStones())));
   runs.ExpectSameFacts();

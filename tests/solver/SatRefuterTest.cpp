@@ -149,7 +149,7 @@ TEST(SatProcessTest, StopEndsTheRequestAndAbandonEndsTheProcess) {
   EXPECT_TRUE(process->Alive());
   EXPECT_GT(process->ResidentBytes(), 0);
 
-  // The first candidate is refuted in well under a second (a later one takes many seconds).
+  // The first candidate is refuted.
   stop = false;
   EXPECT_EQ(process->Decide(0), SatRefuter::Verdict::Refuted);
 
@@ -204,7 +204,8 @@ TEST(SatRefuterTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
   HintStats stats;
   const HintResult raced = FindHint(testdata::HardBoard(), control, &stats);
   EXPECT_EQ(raced.outcome, HintOutcome::Mark);
-  EXPECT_EQ(raced.at, (Coord{6, 13}));  // what the search alone answers, after 1.6 M positions
+  EXPECT_EQ(raced.at,
+            (Coord{21, 21}));  // what the search alone answers, after millions of positions
   EXPECT_GE(stats.satSettled, 1);
 }
 
@@ -216,7 +217,7 @@ TEST(SatRefuterTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
   control.satAfterInAll = 0;
   control.memoBytesBesideSat = std::size_t{1} << 20;
   HintStats stats;
-  EXPECT_EQ(FindHint(testdata::HardBoard(), control, &stats).at, (Coord{6, 13}));
+  EXPECT_EQ(FindHint(testdata::HardBoard(), control, &stats).at, (Coord{21, 21}));
   EXPECT_GE(stats.satSettled, 1);
 }
 

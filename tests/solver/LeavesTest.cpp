@@ -1,0 +1,81 @@
+// The leaves test checked against plain exhaustive search: random positions, positions met in the
+// middle of games on boards laid along a walk, and fixtures where it alone refutes.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+
+#include "CutPositions.h"
+#include "TurningSearch.h"
+#include "solver/Cuts.h"
+
+namespace pebblewalk {
+namespace {
+
+using testdata::CutCase;
+using testdata::MidGame;
+using testdata::Position;
+using testdata::Scattered;
+using testdata::TurningSearch;
+
+struct Tally {
+  int refuted = 0;       // the leaves test says hopeless
+  int onlyByLeaves = 0;  // ... where the other cuts say nothing
+};
+
+Tally CheckLeaves(Position (*make)(std::mt19937&), std::uint32_t seed, int positions) {
+  std::mt19937 rng(seed);
+  Tally tally;
+  for (int i = 0; i < positions; ++i) {
+    const Position p = make(rng);
+    const Stones stones = Stones::FromGrid(p.grid);
+    if (stones.Empty() || LeavesAllowAWalk(stones, p.x, p.y, p.next)) continue;
+    ++tally.refuted;
+    if (FindCut(stones, p.x, p.y, p.next) == Cut::None) ++tally.onlyByLeaves;
+    EXPECT_FALSE(TurningSearch(p.grid, p.x, p.y, p.next, p.size))
+        << "position " << i << " at " << p.x << "," << p.y;
+  }
+  return tally;
+}
+
+// Only hopeless positions are refuted, whether or not another cut would have refuted them first.
+TEST(LeavesTest, RefutesOnlyPositionsThatCannotBeCleared) {
+  const Tally scattered = CheckLeaves(&Scattered, 41, 400000);
+  const Tally midGame = CheckLeaves(&MidGame, 42, 100000);
+  std::cout << scattered.refuted << " scattered and " << midGame.refuted
+            << " mid-game positions refuted; " << scattered.onlyByLeaves + midGame.onlyByLeaves
+            << " of them by the leaves alone\n";
+  EXPECT_GT(scattered.onlyByLeaves, 400);
+  EXPECT_GT(midGame.onlyByLeaves, 30);
+}
+
+TEST(LeavesTest, Fixtures) {
+  const CutCase cases[] = {
+      // (3, 1) and (3, 4) are alone in their rows, so only the last stone can be one of them, and
+      // (3, 4) has nothing below it: it is the last. (3, 1) must then be passed over along
+      // column 3, from (3, 0), the only stone above it. With (3, 0) landed on too, rows 3 and 4
+      // each end an odd part of the trail's graph, and the walk starts on neither.
+      {"one of two lonely stones last, the other passed",
+       {{3, 0}, {3, 1}, {3, 3}, {3, 4}, {4, 0}, {4, 3}},
+       {0, 0},
+       Axis::Row,
+       Cut::Leaves},
+      // Without (3, 4): (3, 0), down over (3, 1) to (3, 3), (4, 3), (4, 0).
+      {"one lonely stone passed",
+       {{3, 0}, {3, 1}, {3, 3}, {4, 0}, {4, 3}},
+       {0, 0},
+       Axis::Row,
+       Cut::None},
+  };
+  for (const CutCase& c : cases) {
+    Grid grid{};
+    for (const Coord s : c.stones) SetCell(grid, s.x, s.y, true);
+    const Stones stones = Stones::FromGrid(grid);
+    EXPECT_EQ(FindCut(stones, c.at.x, c.at.y, c.next), Cut::None) << c.name << ": too few stones";
+    EXPECT_EQ(LeavesAllowAWalk(stones, c.at.x, c.at.y, c.next), c.expected == Cut::None) << c.name;
+    EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace pebblewalk
