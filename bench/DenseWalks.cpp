@@ -62,11 +62,15 @@ struct Frontier {
 // f seed 18, move 11), where the reference search gives up too: in e and f the answer is the
 // first candidate, by a walk that no fixed move order finds (the SAT solver found one after 226
 // and 632 s), and in g fifteen candidates must be refuted (the SAT solver alone: 1 to 3.3 s).
+// The leaves test (Cuts.h) settles a to g within milliseconds. h is the slowest hint of the ten
+// benchmark sets with it (size 25, 250 stones, seed 27, move 109; millions of positions, the SAT
+// side joining), where the reference search gives up after 30 s; it keeps the cancel rows below
+// cancelling a hint that is still running on both threads.
 constexpr Frontier FrontierPositions[] = {
     {"a.txt", {16, 14}, {16, 15}, {7, 15}},  {"b.txt", {8, 20}, {17, 20}, {17, 17}},
     {"c.txt", {9, 12}, {4, 12}, {4, 24}},    {"d.txt", {26, 17}, {26, 19}, {4, 19}},
     {"e.txt", {22, 1}, {24, 1}, {26, 1}},    {"f.txt", {22, 20}, {22, 8}, {20, 8}},
-    {"g.txt", {28, 28}, {27, 28}, {27, 27}},
+    {"g.txt", {28, 28}, {27, 28}, {27, 27}}, {"h.txt", {13, 17}, {21, 17}, {21, 21}},
 };
 std::vector<std::pair<std::string, Measured>>& FrontierAnswers() {
   static std::vector<std::pair<std::string, Measured>> answers;
@@ -206,7 +210,8 @@ void RunFrontier(benchmark::State& st, const Frontier& f) {
 }
 
 // How long a hint takes to come back once cancelled, both threads stopped and joined: cancelled
-// after a range of delays on the frontier positions, where the SAT side has joined by then.
+// after a range of delays on the frontier positions. Most of them are answered before the first
+// delay; on h the SAT side has joined by then.
 void RunCancel(benchmark::State& st, const Frontier& f) {
   const std::optional<BoardState> state = FrontierState(f);
   if (!state) {
