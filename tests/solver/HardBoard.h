@@ -6,8 +6,7 @@
 namespace pebblewalk::testdata {
 
 // A position in mid-game on a board of size 25 (79 stones, the one the player stands on included)
-// whose move hint, (21, 21), takes the search millions of positions: good for cancelling, and for
-// the SAT side, which refutes its first candidate within a second.
+// whose move hint, (21, 21), takes the search millions of positions: good for cancelling.
 inline BoardState HardBoard() {
   return MidGame(
       25, {{3, 19},  {3, 20},  {5, 9},   {5, 14},  {5, 15},  {5, 19},  {7, 8},   {7, 14},  {7, 15},
@@ -20,6 +19,22 @@ inline BoardState HardBoard() {
            {20, 15}, {20, 19}, {20, 20}, {20, 24}, {21, 16}, {21, 17}, {21, 21}, {21, 24}, {22, 16},
            {22, 20}, {22, 21}, {22, 24}, {23, 2},  {23, 24}, {24, 8},  {24, 24}},
       {13, 17}, {21, 17});
+}
+
+// A position in mid-game on a board of size 29 (65 stones, the one the player stands on included)
+// whose first candidate the SAT solver refutes long before the search does; the hint then marks
+// (28, 5).
+inline BoardState SatWinsBoard() {
+  return MidGame(
+      29, {{3, 5},   {4, 11},  {4, 14},  {5, 7},   {5, 8},   {5, 11},  {5, 15},  {6, 7},   {6, 12},
+           {6, 13},  {6, 14},  {6, 15},  {7, 5},   {9, 7},   {9, 15},  {10, 7},  {11, 7},  {11, 15},
+           {11, 16}, {12, 7},  {12, 8},  {16, 5},  {17, 6},  {17, 10}, {17, 11}, {17, 15}, {17, 17},
+           {18, 6},  {18, 8},  {18, 10}, {18, 12}, {18, 16}, {19, 7},  {19, 15}, {19, 16}, {19, 17},
+           {20, 6},  {20, 11}, {20, 13}, {20, 14}, {20, 15}, {20, 16}, {20, 17}, {21, 5},  {21, 10},
+           {21, 11}, {21, 14}, {22, 10}, {22, 12}, {22, 13}, {26, 5},  {26, 27}, {26, 28}, {27, 10},
+           {27, 13}, {27, 14}, {27, 17}, {27, 20}, {27, 21}, {27, 22}, {27, 25}, {27, 27}, {27, 28},
+           {28, 5},  {28, 22}},
+      {26, 23}, {26, 5});
 }
 
 // A position in mid-game on a board of size 29 (138 stones, the one the player stands on included)

@@ -135,7 +135,7 @@ TEST(SatProcessTest, AnswersAsTheSolverInThisProcess) {
 // Stopping a request keeps the process and what it learned for the next one; abandoning it ends
 // the process, and the next request answers Stopped at once.
 TEST(SatProcessTest, StopEndsTheRequestAndAbandonEndsTheProcess) {
-  const BoardState state = testdata::HardBoard();
+  const BoardState state = testdata::SatWinsBoard();
   const std::vector<HintCandidate> plan = PlanMoveHint(state);
   const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
   ASSERT_TRUE(question);
@@ -202,10 +202,9 @@ TEST(SatRefuterTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
   SearchControl control;
   control.satAfter = 0;
   HintStats stats;
-  const HintResult raced = FindHint(testdata::HardBoard(), control, &stats);
+  const HintResult raced = FindHint(testdata::SatWinsBoard(), control, &stats);
   EXPECT_EQ(raced.outcome, HintOutcome::Mark);
-  EXPECT_EQ(raced.at,
-            (Coord{21, 21}));  // what the search alone answers, after millions of positions
+  EXPECT_EQ(raced.at, (Coord{28, 5}));  // what the search alone answers
   EXPECT_GE(stats.satSettled, 1);
 }
 
@@ -217,7 +216,7 @@ TEST(SatRefuterTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
   control.satAfterInAll = 0;
   control.memoBytesBesideSat = std::size_t{1} << 20;
   HintStats stats;
-  EXPECT_EQ(FindHint(testdata::HardBoard(), control, &stats).at, (Coord{21, 21}));
+  EXPECT_EQ(FindHint(testdata::SatWinsBoard(), control, &stats).at, (Coord{28, 5}));
   EXPECT_GE(stats.satSettled, 1);
 }
 
