@@ -49,6 +49,33 @@ TEST(LeavesTest, RefutesOnlyPositionsThatCannotBeCleared) {
   EXPECT_GT(midGame.onlyByLeaves, 30);
 }
 
+// From 24 stones on, the search's cuts include the leaves test, computed there from the fixed
+// stones that the parity test has found: the two must agree.
+TEST(LeavesTest, TheSearchAppliesItOnLargerPositions) {
+  std::mt19937 rng(43);
+  int refuted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    Position p;
+    p.size = 8 + static_cast<std::int32_t>(rng() % 6);
+    std::uniform_int_distribution<int> cell(0, p.size - 1);
+    for (int k = 24 + static_cast<int>(rng() % 16); k > 0; --k)
+      SetCell(p.grid, cell(rng), cell(rng), true);
+    p.x = cell(rng);
+    p.y = cell(rng);
+    SetCell(p.grid, p.x, p.y, false);
+    p.next = testdata::RandomAxis(rng);
+    const Stones stones = Stones::FromGrid(p.grid);
+    if (stones.count < 24) continue;
+    const Cut cut = FindCut(stones, p.x, p.y, p.next);
+    const bool open = LeavesAllowAWalk(stones, p.x, p.y, p.next);
+    if (cut == Cut::Leaves) ++refuted;
+    EXPECT_EQ(cut == Cut::Leaves,
+              cut != Cut::Unlinked && cut != Cut::OddTrail && cut != Cut::EndWall && !open)
+        << "position " << i;
+  }
+  EXPECT_GT(refuted, 20);
+}
+
 TEST(LeavesTest, Fixtures) {
   const CutCase cases[] = {
       // (3, 1) and (3, 4) are alone in their rows, so only the last stone can be one of them, and
