@@ -97,8 +97,8 @@ struct Leaf {
   Axis along = Axis::Column;
 };
 
-// At most this many leaves are looked at; a position with more is left to the other tests. Dense
-// boards late in a game have up to a dozen.
+// At most this many leaves are looked at; a position with more is left to the other tests. The
+// positions on the hint walks of dense boards have at most a dozen.
 constexpr int MaxLeaves = 16;
 
 // The leaves test looks only at positions with at least this many stones. Below it the search
