@@ -112,13 +112,15 @@ bool LeafCaseOpen(const Stones& stones, std::int32_t x, std::int32_t y, Axis nex
                   VertexMask occupied, const std::array<LineMask, MaxGrid>& fixedByColumn,
                   Component start, const std::array<Leaf, MaxLeaves>& leaves, int leafCount,
                   int last) {
-  // The leaves that are never landed on: every one but the last.
+  // The leaves that are never landed on: every one but the last, by column and by row.
   std::array<LineMask, MaxGrid> never{};
+  std::array<LineMask, MaxGrid> neverByRow{};
   for (int i = 0; i < leafCount; ++i) {
     if (i == last) continue;
     const LineMask bit = Bit(leaves[i].y);
     if ((fixedByColumn[leaves[i].x] & bit) != 0) return false;  // it can never be passed over
     never[leaves[i].x] |= bit;
+    neverByRow[leaves[i].y] |= Bit(leaves[i].x);
   }
   std::array<LineMask, MaxGrid> landed = fixedByColumn;
   if (last >= 0) landed[leaves[last].x] |= Bit(leaves[last].y);
@@ -131,14 +133,9 @@ bool LeafCaseOpen(const Stones& stones, std::int32_t x, std::int32_t y, Axis nex
     const Leaf& leaf = leaves[i];
     const bool alongColumn = leaf.along == Axis::Column;
     const std::int32_t at = alongColumn ? leaf.y : leaf.x;
-    LineMask line = alongColumn ? stones.column[leaf.x] : stones.row[leaf.y];
     // Leaves of this line that are never landed on cannot be standing points.
-    for (LineMask m = line; m != 0; m &= m - 1) {
-      const int t = std::countr_zero(m);
-      const std::int32_t tx = alongColumn ? leaf.x : t;
-      const std::int32_t ty = alongColumn ? t : leaf.y;
-      if ((never[tx] & Bit(ty)) != 0) line &= ~Bit(t);
-    }
+    const LineMask line = alongColumn ? stones.column[leaf.x] & ~never[leaf.x]
+                                      : stones.row[leaf.y] & ~neverByRow[leaf.y];
     const bool fromHere = next == leaf.along && (alongColumn ? x == leaf.x : y == leaf.y);
     const std::int32_t here = alongColumn ? y : x;
     const LineMask below = line & (Bit(at) - 1);
@@ -177,18 +174,30 @@ bool LeafCaseOpen(const Stones& stones, std::int32_t x, std::int32_t y, Axis nex
 bool LeafCasePossible(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
                       VertexMask occupied, const std::array<LineMask, MaxGrid>& fixedByColumn,
                       Component start) {
+  // A leaf is the one stone of its line (the current position not on it as the line of the next
+  // move) whose other line holds more; looked for line by line.
+  const auto aloneInColumn = [&](int c) {
+    return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
+  };
+  const auto aloneInRow = [&](int r) {
+    return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
+  };
   std::array<Leaf, MaxLeaves> leaves{};
   int leafCount = 0;
+  for (int r = 0; r < MaxGrid; ++r) {
+    if (!aloneInRow(r)) continue;
+    const int c = std::countr_zero(stones.row[r]);
+    if (aloneInColumn(c)) continue;
+    if (leafCount == MaxLeaves) return true;
+    leaves[leafCount++] = {c, r, Axis::Column};
+  }
   for (VertexMask o = occupied; o != 0; o &= o - 1) {
     const int c = std::countr_zero(o);
-    for (LineMask m = stones.column[c]; m != 0; m &= m - 1) {
-      const int r = std::countr_zero(m);
-      const bool aloneInRow = stones.row[r] == Bit(c) && !(next == Axis::Row && r == y);
-      const bool aloneInColumn = stones.column[c] == Bit(r) && !(next == Axis::Column && c == x);
-      if (aloneInRow == aloneInColumn) continue;
-      if (leafCount == MaxLeaves) return true;
-      leaves[leafCount++] = {c, r, aloneInRow ? Axis::Column : Axis::Row};
-    }
+    if (!aloneInColumn(c)) continue;
+    const int r = std::countr_zero(stones.column[c]);
+    if (aloneInRow(r)) continue;
+    if (leafCount == MaxLeaves) return true;
+    leaves[leafCount++] = {c, r, Axis::Row};
   }
   if (leafCount == 0) return true;  // the parity test has already looked at this case
   for (int last = -1; last < leafCount; ++last)

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "CutPositions.h"
+#include "GridWith.h"
 #include "TurningSearch.h"
 #include "solver/Cuts.h"
 
@@ -13,6 +14,7 @@ namespace pebblewalk {
 namespace {
 
 using testdata::CutCase;
+using testdata::GridWith;
 using testdata::MidGame;
 using testdata::Position;
 using testdata::Scattered;
@@ -95,8 +97,7 @@ TEST(LeavesTest, Fixtures) {
        Cut::None},
   };
   for (const CutCase& c : cases) {
-    Grid grid{};
-    for (const Coord s : c.stones) SetCell(grid, s.x, s.y, true);
+    const Grid grid = GridWith(c.stones);
     const Stones stones = Stones::FromGrid(grid);
     EXPECT_EQ(FindCut(stones, c.at.x, c.at.y, c.next), Cut::None) << c.name << ": too few stones";
     EXPECT_EQ(LeavesAllowAWalk(stones, c.at.x, c.at.y, c.next), c.expected == Cut::None) << c.name;

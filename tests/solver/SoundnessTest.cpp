@@ -7,6 +7,7 @@
 #include <random>
 
 #include "CutPositions.h"
+#include "GridWith.h"
 #include "TurningSearch.h"
 #include "solver/Cuts.h"
 #include "solver/FailureMemo.h"
@@ -105,8 +106,7 @@ TEST(SoundnessTest, EachCutOnAFixture) {
        Cut::OddTrail},
   };
   for (const CutCase& c : cases) {
-    Grid grid{};
-    for (const Coord s : c.stones) SetCell(grid, s.x, s.y, true);
+    const Grid grid = testdata::GridWith(c.stones);
     EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
     if (c.expected != Cut::None) {
       EXPECT_FALSE(TurningSearch(grid, c.at.x, c.at.y, c.next, 10)) << c.name;
