@@ -15,15 +15,14 @@ namespace pebblewalk {
 
 namespace {
 
-// How a hint spends its positions. The first rounds give the questions of the first open candidate
-// one attempt in each of the first orders, the first with LeadBudget and the others with
-// FirstBudget; from then on each round takes another order of the cycle and the budget doubles.
-// Until the SAT solver joins, the rounds stay with the first open candidate; from then on every
-// open candidate has its turn (DecideHint).
+// How a hint spends its positions. The first rounds give each question of the first open
+// candidate one attempt in each of the first orders, round by round: the first with LeadBudget
+// and the others with the schedule's quick budget; from then on each round takes another order of
+// the cycle and the budget doubles from FirstBudget * 2. Until the SAT solver joins, the rounds
+// stay with the first open candidate; from then on every open candidate has its turn (DecideHint).
 struct Schedule {
   int firstRounds;
-  // Whether each question has all its first-budget attempts before the next question has any.
-  bool questionByQuestion;
+  std::uint64_t quickBudget;  // the first rounds' attempts after the first one
   std::array<int, 6> orders;  // the first rounds' orders, then the cycle of all six
 };
 
@@ -59,18 +58,30 @@ constexpr std::uint64_t LeadBudget = 896;
 // fewer. Its second order is fewest onward moves first: with farthest first there, two of the 672
 // start hints of the ten sets and the same sets mirrored needed over twice the reference's
 // positions, and none with this one.
-constexpr Schedule StartSchedule{2, false, {2, 1, 0, 4, 3, 5}};
+constexpr Schedule StartSchedule{2, FirstBudget, {2, 1, 0, 4, 3, 5}};
 
-// A move hint's first candidate is mostly the answer, and one question that succeeds settles it.
-// On dense boards an order that misses one of its questions often misses the next ones too, so
-// each question tries three quick orders before the next question is asked. On the hint walks of
-// dense boards this more than halved the positions that needed over twice the positions of our
-// reference exact search (64 to 29 over six sets).
-constexpr Schedule MoveSchedule{3, true, {2, 0, 1, 5, 4, 3}};
+// A move hint, like a start hint, takes its first rounds order by order: every question of the
+// candidate has its first attempt before any has its second. Where the candidate's own turn needs
+// more than the first attempt and a walk straight on past it needs a few dozen positions, the
+// straight-on question is settled before the quick orders are spent on the turn; taken question
+// by question, such hints cost about twice the reference's positions.
+//
+// Its quick orders get 640 positions each, and descending order follows them. On the hint walks
+// of fifteen sets of dense boards and six of them mirrored (108,521 positions), the move hints
+// that needed over 1.5 times the positions of our reference exact search went from 40 (question
+// by question, quick budgets of 512, then nearest first upper side, nearest first lower side,
+// descending) to 11, and those over twice from 2 to 0; the price is 4% more positions over all
+// the move hints that the SAT solver has no part in. Fewest onward moves first often finds the
+// way a little after 512 positions (631 on one of those two); with 576, one hint stayed over
+// twice; with 704 and 768, none did, but 25 and 38 needed over 1.5 times. Descending order settles
+// at once some questions where every other order meets the same dead region below the first
+// move: on the other of the two, 139 positions against 942 to 31,593 for the other orders.
+constexpr Schedule MoveSchedule{3, 640, {2, 0, 1, 3, 4, 5}};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {
   if (round == 0) return LeadBudget;
-  return FirstBudget << std::clamp(round - (schedule.firstRounds - 1), 0, 40);
+  if (round < schedule.firstRounds) return schedule.quickBudget;
+  return FirstBudget << std::min(round - (schedule.firstRounds - 1), 40);
 }
 
 int OrderFor(const Schedule& schedule, int round, std::size_t question) {
@@ -153,7 +164,6 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
 
   // One round of attempts on the open questions of candidate i; false when the hint must stop.
   auto work = [&](std::size_t i, int round) {
-    const bool byQuestion = schedule.questionByQuestion && round == 0;
     const std::uint64_t budget = BudgetFor(schedule, round);
     searching = i;
     const std::span<const std::size_t> asked = questions.Of(i);
@@ -162,13 +172,6 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       if (verdicts.Get(i) != Known::Open) break;
       const std::size_t id = asked[q];
       if (questions.Get(id) != Known::Open) continue;
-      if (byQuestion) {
-        for (int r = 0;
-             r < schedule.firstRounds && step == Step::GoOn && questions.Get(id) == Known::Open;
-             ++r)
-          step = attempt(i, id, BudgetFor(schedule, r), OrderFor(schedule, r, q), 0);
-        continue;
-      }
       const std::uint64_t before = progress.Nodes();
       step = attempt(i, id, budget, OrderFor(schedule, round, q), 0);
       if (budget < FirstShuffledBudget) continue;
@@ -182,9 +185,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   };
 
   HintResult result{HintOutcome::Stopped, {-1, -1}};
-  // Question by question, round 0 takes all the first rounds.
-  const int secondRound = schedule.questionByQuestion ? schedule.firstRounds : 1;
-  for (int round = 0;; round = round == 0 ? secondRound : round + 1) {
+  for (int round = 0;; ++round) {
     bool stopped = false;
     for (std::size_t i = 0; i < plan.size() && !verdicts.AnswerKnown(); ++i) {
       const Known known = verdicts.Get(i);

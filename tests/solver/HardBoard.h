@@ -62,38 +62,75 @@ inline BoardState HiddenWalkBoard() {
       {22, 20}, {22, 8});
 }
 
-// A position early in a game on a board of size 20 (68 stones, the one the player stands on
-// included) whose move hint is the first candidate, (5, 4): an order that misses its first
-// question misses the later ones too, so asking each question in every quick order before the
-// next settles the hint in 942 positions, and asking all the questions order by order in 3,805.
-inline BoardState QuickOrdersBoard() {
+// A position in mid-game on a board of size 15 (60 stones, the one the player stands on included)
+// whose move hint is the first candidate, (11, 7). Its own turn needs more than the first attempt
+// in ascending order; a walk straight on past it, the same order and 43 positions. Every question
+// having its first attempt before any has its second, the hint takes 939 positions; with the quick
+// orders spent on the turn first, 1,963 (our reference exact search: 1,047).
+inline BoardState StraightOnBoard() {
   return MidGame(
-      20, {{3, 1},   {4, 1},   {4, 4},   {4, 6},   {4, 9},   {4, 10},  {4, 12},  {5, 4},   {5, 5},
-           {5, 6},   {5, 10},  {6, 4},   {6, 7},   {6, 9},   {6, 10},  {6, 11},  {6, 12},  {7, 9},
-           {7, 12},  {8, 2},   {8, 5},   {8, 6},   {8, 7},   {8, 8},   {9, 9},   {9, 11},  {9, 12},
-           {9, 14},  {9, 17},  {10, 2},  {10, 4},  {10, 6},  {10, 7},  {11, 4},  {11, 5},  {12, 2},
-           {12, 4},  {12, 5},  {12, 6},  {12, 14}, {12, 17}, {12, 18}, {12, 19}, {13, 8},  {13, 14},
-           {13, 15}, {13, 16}, {13, 17}, {13, 19}, {14, 16}, {14, 19}, {15, 5},  {15, 8},  {15, 9},
-           {15, 10}, {16, 5},  {16, 8},  {16, 14}, {16, 16}, {16, 17}, {17, 14}, {17, 16}, {17, 18},
-           {18, 18}, {18, 19}, {19, 10}, {19, 15}, {19, 16}},
-      {1, 4}, {4, 4});
+      15, {{1, 6},   {1, 7},   {1, 9},   {1, 12},  {1, 13},  {2, 3},  {2, 4},   {2, 5},   {2, 8},
+           {2, 9},   {2, 10},  {2, 13},  {3, 3},   {3, 14},  {4, 3},  {4, 6},   {4, 13},  {4, 14},
+           {5, 3},   {5, 6},   {5, 8},   {5, 10},  {5, 13},  {5, 14}, {6, 3},   {6, 4},   {6, 5},
+           {6, 6},   {6, 8},   {6, 10},  {6, 11},  {6, 13},  {6, 14}, {7, 4},   {7, 6},   {7, 7},
+           {7, 11},  {7, 14},  {8, 3},   {8, 5},   {8, 6},   {8, 8},  {9, 8},   {9, 11},  {9, 14},
+           {10, 11}, {10, 13}, {10, 14}, {11, 4},  {11, 7},  {11, 8}, {11, 10}, {11, 11}, {11, 14},
+           {12, 7},  {12, 9},  {12, 10}, {12, 11}, {12, 13}, {14, 12}},
+      {5, 7}, {7, 7});
 }
 
-// A position early in a game on a board of size 25 (67 stones, the one the player stands on
-// included) whose move hint is its first candidate, (5, 22), with one question: ascending order
-// settles it in 621 positions, just over the first budget; farthest first needs 653 and nearest
-// first from the upper side 1,468.
+// A position early in a game on a board of size 29 (74 stones, the one the player stands on
+// included) whose move hint is the first candidate, (3, 7), with four questions: only fewest
+// onward moves first settles the candidate's own turn soon, in 631 positions. With quick attempts
+// of 640 the hint takes 6,760 positions; with 512, 12,570 (our reference exact search: 5,246).
+inline BoardState QuickBudgetBoard() {
+  return MidGame(
+      29, {{1, 9},   {1, 10},  {1, 23},  {1, 25},  {1, 26},  {1, 27},  {1, 28},  {2, 20},  {2, 23},
+           {2, 25},  {2, 28},  {3, 6},   {3, 7},   {3, 14},  {3, 15},  {3, 27},  {4, 1},   {4, 16},
+           {4, 22},  {4, 24},  {5, 15},  {6, 23},  {7, 2},   {7, 9},   {7, 10},  {7, 24},  {8, 8},
+           {8, 23},  {8, 28},  {9, 1},   {9, 26},  {10, 1},  {10, 9},  {10, 24}, {10, 28}, {12, 12},
+           {12, 13}, {14, 4},  {14, 6},  {14, 9},  {14, 17}, {15, 1},  {15, 7},  {15, 11}, {15, 12},
+           {16, 7},  {16, 16}, {16, 21}, {18, 24}, {21, 11}, {21, 20}, {21, 21}, {21, 24}, {22, 25},
+           {23, 4},  {23, 13}, {23, 17}, {24, 13}, {24, 14}, {24, 22}, {24, 24}, {25, 26}, {26, 2},
+           {26, 16}, {26, 25}, {26, 27}, {27, 7},  {27, 8},  {27, 23}, {27, 26}, {28, 9},  {28, 15},
+           {28, 25}, {28, 27}},
+      {3, 4}, {3, 6});
+}
+
+// A position early in a game on a board of size 29 (70 stones, the one the player stands on
+// included) whose move hint is the first candidate, (20, 7), with one question: descending order
+// finds the walk in 139 positions, while the other orders meet the same dead region below the
+// first move and need 942 to 31,593. With descending order next after the quick orders the hint
+// takes 2,316 positions; third after them, 8,459 (our reference exact search: 3,564).
+inline BoardState DescendingBoard() {
+  return MidGame(
+      29, {{1, 2},   {1, 17},  {1, 25},  {1, 27},  {2, 3},   {2, 6},   {2, 12},  {2, 23},  {4, 23},
+           {5, 12},  {5, 21},  {5, 26},  {5, 28},  {6, 28},  {7, 3},   {7, 7},   {7, 22},  {7, 23},
+           {7, 28},  {8, 15},  {8, 16},  {8, 25},  {8, 27},  {9, 4},   {9, 20},  {9, 21},  {9, 22},
+           {9, 27},  {10, 10}, {10, 28}, {12, 2},  {12, 25}, {13, 4},  {13, 20}, {16, 28}, {17, 12},
+           {17, 24}, {18, 3},  {18, 22}, {18, 24}, {18, 25}, {19, 6},  {19, 27}, {20, 7},  {20, 9},
+           {20, 10}, {20, 15}, {20, 20}, {20, 23}, {23, 10}, {23, 17}, {23, 23}, {24, 10}, {24, 17},
+           {24, 20}, {24, 26}, {26, 7},  {26, 14}, {26, 23}, {27, 1},  {27, 2},  {27, 3},  {27, 28},
+           {28, 1},  {28, 2},  {28, 17}, {28, 22}, {28, 25}, {28, 27}, {28, 28}},
+      {3, 9}, {20, 9});
+}
+
+// A position early in a game on a board of size 25 (76 stones, the one the player stands on
+// included) whose move hint is its first candidate, (3, 1): ascending order settles it in 752
+// positions, more than a quick attempt's 640. With a first attempt of 640 too, the hint takes
+// 1,363 positions (our reference exact search: 940).
 inline BoardState NearMissBoard() {
   return MidGame(
-      25, {{1, 12},  {1, 15},  {2, 5},   {2, 19},  {4, 2},   {4, 16},  {5, 1},   {5, 5},   {5, 7},
-           {5, 19},  {5, 20},  {5, 22},  {6, 4},   {6, 20},  {7, 1},   {7, 13},  {7, 16},  {7, 18},
-           {8, 6},   {8, 12},  {9, 22},  {10, 11}, {10, 18}, {12, 6},  {12, 13}, {12, 15}, {12, 16},
-           {14, 13}, {15, 4},  {15, 10}, {15, 24}, {16, 19}, {17, 1},  {17, 7},  {17, 22}, {17, 23},
-           {18, 4},  {18, 5},  {18, 6},  {18, 10}, {18, 13}, {18, 24}, {19, 1},  {19, 11}, {19, 16},
-           {20, 1},  {20, 12}, {20, 17}, {20, 20}, {21, 6},  {21, 11}, {21, 13}, {21, 23}, {22, 18},
-           {22, 22}, {22, 23}, {23, 1},  {23, 5},  {23, 7},  {23, 19}, {23, 20}, {23, 23}, {24, 2},
-           {24, 7},  {24, 15}, {24, 19}, {24, 22}},
-      {9, 8}, {9, 22});
+      25, {{1, 10},  {1, 13},  {1, 21},  {1, 22},  {1, 23},  {1, 24},  {2, 5},   {2, 23},  {2, 24},
+           {3, 1},   {3, 2},   {3, 20},  {3, 22},  {4, 4},   {4, 7},   {4, 16},  {4, 19},  {4, 20},
+           {5, 6},   {5, 12},  {5, 18},  {5, 20},  {6, 1},   {6, 7},   {6, 24},  {7, 1},   {7, 4},
+           {7, 9},   {7, 19},  {7, 20},  {7, 21},  {7, 24},  {9, 13},  {9, 20},  {10, 8},  {10, 19},
+           {11, 4},  {11, 10}, {11, 18}, {11, 22}, {12, 7},  {12, 9},  {12, 19}, {14, 6},  {14, 8},
+           {14, 12}, {14, 23}, {14, 24}, {15, 14}, {15, 18}, {17, 1},  {17, 12}, {17, 20}, {17, 22},
+           {18, 8},  {18, 12}, {18, 18}, {20, 7},  {21, 7},  {21, 10}, {21, 14}, {21, 16}, {21, 20},
+           {22, 4},  {22, 21}, {23, 2},  {23, 6},  {23, 10}, {23, 14}, {23, 23}, {23, 24}, {24, 1},
+           {24, 5},  {24, 14}, {24, 23}, {24, 24}},
+      {24, 3}, {24, 1});
 }
 
 }  // namespace pebblewalk::testdata

@@ -168,20 +168,30 @@ TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {
   EXPECT_EQ(FindHint(testdata::HiddenWalkBoard(), control), Mark(20, 8));
 }
 
-TEST(HintTest, MoveHintTriesEachQuestionInTheQuickOrdersBeforeTheNext) {
-  // Order by order over all the questions, this hint takes 3,805 positions; question by question,
-  // 942.
-  SearchControl control;
-  control.nodeLimit = 2'000;
-  EXPECT_EQ(FindHint(testdata::QuickOrdersBoard(), control), Mark(5, 4));
+TEST(HintTest, MoveHintSettlesWithinTheQuickRounds) {
+  // Each limit lies between what the hint takes and what it takes without the choice named
+  // (HardBoard.h gives both).
+  const struct {
+    const char* name;
+    BoardState state;
+    std::uint64_t limit;
+    HintResult answer;
+  } cases[] = {
+      {"every first attempt before any second", testdata::StraightOnBoard(), 1'200, Mark(11, 7)},
+      {"quick attempts of 640", testdata::QuickBudgetBoard(), 8'000, Mark(3, 7)},
+      {"descending order next", testdata::DescendingBoard(), 3'000, Mark(20, 7)},
+  };
+  for (const auto& c : cases) {
+    SearchControl control;
+    control.nodeLimit = c.limit;
+    EXPECT_EQ(FindHint(c.state, control), c.answer) << c.name;
+  }
 }
 
 TEST(HintTest, MoveHintGivesAscendingOrderTheLongerFirstAttempt) {
-  // With 512 positions for every quick order, ascending order fell short, the other two quick
-  // orders failed too, and the hint took 1,168 positions; plain exhaustive search needs about 670.
   SearchControl control;
   control.nodeLimit = 1'000;
-  EXPECT_EQ(FindHint(testdata::NearMissBoard(), control), Mark(5, 22));
+  EXPECT_EQ(FindHint(testdata::NearMissBoard(), control), Mark(3, 1));
 }
 
 TEST(HintTest, CancelledSearchStopsAndChangesNothing) {
