@@ -33,9 +33,10 @@ constexpr std::uint64_t FirstBudget = 512;
 // reference exact search visits about 1.1 times as many positions, and that search visits its
 // positions in steps of about a thousand (its counts bunch just above each multiple of 1,000), so
 // a first attempt of 896 holds about what its own first attempt does. Move hints over twice the
-// reference's positions on ten sets of hint walks on dense boards, with the orders below: 2 with a
-// first attempt of 768, 1 with 896 (and 5 against 7 on the same sets mirrored, which no tuning has
-// seen), 10 with 1,024, where the quick orders after it come too late.
+// reference's positions on ten sets of hint walks on dense boards, measured before the leaves test
+// and with quick attempts of 512 question by question: 2 with a first attempt of 768, 1 with 896
+// (and 5 against 7 on the same sets mirrored, which no tuning has seen), 10 with 1,024, where the
+// quick orders after it come too late.
 constexpr std::uint64_t LeadBudget = 896;
 
 // Why these orders. After ascending order, farthest first does best on dense boards, and fewest
