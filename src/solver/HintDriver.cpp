@@ -75,8 +75,8 @@ constexpr Schedule StartSchedule{2, FirstBudget, {2, 1, 0, 4, 3, 5}};
 // the move hints that the SAT solver has no part in. Fewest onward moves first often finds the
 // way a little after 512 positions (631 on one of those two); with 576, one hint stayed over
 // twice; with 704 and 768, none did, but 25 and 38 needed over 1.5 times. Descending order settles
-// at once some questions where every other order meets the same dead region below the first
-// move: on the other of the two, 139 positions against 942 to 31,593 for the other orders.
+// at once some questions where every other order spends its attempts in dead regions below the
+// first move: on the other of the two, 139 positions against 1,036 to 31,593 for the other orders.
 constexpr Schedule MoveSchedule{3, 640, {2, 0, 1, 3, 4, 5}};
 
 std::uint64_t BudgetFor(const Schedule& schedule, int round) {

@@ -65,8 +65,8 @@ inline BoardState HiddenWalkBoard() {
 // A position in mid-game on a board of size 15 (60 stones, the one the player stands on included)
 // whose move hint is the first candidate, (11, 7). Its own turn needs more than the first attempt
 // in ascending order; a walk straight on past it, the same order and 43 positions. Every question
-// having its first attempt before any has its second, the hint takes 939 positions; with the quick
-// orders spent on the turn first, 1,963 (our reference exact search: 1,047).
+// having its first attempt before any has its second, the hint takes 939 positions; with the three
+// quick attempts spent on the turn first, over 1,900 (our reference exact search: 1,047).
 inline BoardState StraightOnBoard() {
   return MidGame(
       15, {{1, 6},   {1, 7},   {1, 9},   {1, 12},  {1, 13},  {2, 3},  {2, 4},   {2, 5},   {2, 8},
@@ -99,9 +99,9 @@ inline BoardState QuickBudgetBoard() {
 
 // A position early in a game on a board of size 29 (70 stones, the one the player stands on
 // included) whose move hint is the first candidate, (20, 7), with one question: descending order
-// finds the walk in 139 positions, while the other orders meet the same dead region below the
-// first move and need 942 to 31,593. With descending order next after the quick orders the hint
-// takes 2,316 positions; third after them, 8,459 (our reference exact search: 3,564).
+// finds the walk in 139 positions, while the other orders spend their attempts in dead regions
+// below the first move and need 1,036 to 31,593. With descending order next after the quick orders
+// the hint takes 2,316 positions; third after them, 8,459 (our reference exact search: 3,564).
 inline BoardState DescendingBoard() {
   return MidGame(
       29, {{1, 2},   {1, 17},  {1, 25},  {1, 27},  {2, 3},   {2, 6},   {2, 12},  {2, 23},  {4, 23},
