@@ -72,7 +72,7 @@ constexpr Schedule StartSchedule{2, FirstBudget, {2, 1, 0, 4, 3, 5}};
 // that needed over 1.5 times the positions of our reference exact search went from 40 (question
 // by question, quick budgets of 512, then nearest first upper side, nearest first lower side,
 // descending) to 11, and those over twice from 2 to 0; the price is 4% more positions over all
-// the move hints that the SAT solver has no part in. Fewest onward moves first often finds the
+// the move hints that the SAT solver has no part in. Fewest onward moves first can find the
 // way a little after 512 positions (631 on one of those two); with 576, one hint stayed over
 // twice; with 704 and 768, none did, but 25 and 38 needed over 1.5 times. Descending order settles
 // at once some questions where every other order spends its attempts in dead regions below the
