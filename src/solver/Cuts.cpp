@@ -55,6 +55,15 @@ Component StartVertex(std::int32_t x, std::int32_t y, Axis next) {
   return next == Axis::Column ? Component{Bit(x), 0} : Component{0, Bit(y)};
 }
 
+// Whether column c (row r) holds a single stone, the current position not on it as the line of
+// the next move: that stone can be reached only along its other line.
+bool AloneInColumn(const Stones& stones, std::int32_t x, Axis next, int c) {
+  return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
+}
+bool AloneInRow(const Stones& stones, std::int32_t y, Axis next, int r) {
+  return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
+}
+
 // The fixed stones of column c (Cuts.h): at an end of the column and at an end of their row, the
 // current position counting on the line of the next move.
 LineMask FixedInColumn(const Stones& stones, std::int32_t x, std::int32_t y, Axis next, int c) {
@@ -176,26 +185,20 @@ bool LeafCasePossible(const Stones& stones, std::int32_t x, std::int32_t y, Axis
                       Component start) {
   // A leaf is the one stone of its line (the current position not on it as the line of the next
   // move) whose other line holds more; looked for line by line.
-  const auto aloneInColumn = [&](int c) {
-    return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
-  };
-  const auto aloneInRow = [&](int r) {
-    return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
-  };
   std::array<Leaf, MaxLeaves> leaves{};
   int leafCount = 0;
   for (int r = 0; r < MaxGrid; ++r) {
-    if (!aloneInRow(r)) continue;
+    if (!AloneInRow(stones, y, next, r)) continue;
     const int c = std::countr_zero(stones.row[r]);
-    if (aloneInColumn(c)) continue;
+    if (AloneInColumn(stones, x, next, c)) continue;
     if (leafCount == MaxLeaves) return true;
     leaves[leafCount++] = {c, r, Axis::Column};
   }
   for (VertexMask o = occupied; o != 0; o &= o - 1) {
     const int c = std::countr_zero(o);
-    if (!aloneInColumn(c)) continue;
+    if (!AloneInColumn(stones, x, next, c)) continue;
     const int r = std::countr_zero(stones.column[c]);
-    if (aloneInRow(r)) continue;
+    if (AloneInRow(stones, y, next, r)) continue;
     if (leafCount == MaxLeaves) return true;
     leaves[leafCount++] = {c, r, Axis::Row};
   }
@@ -229,8 +232,8 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
     const int c = std::countr_zero(m);
     for (LineMask e = FixedInColumn(stones, x, y, next, c); e != 0; e &= e - 1) {
       const int r = std::countr_zero(e);
-      const bool aloneInRow = stones.row[r] == Bit(c) && !(next == Axis::Row && r == y);
-      const bool aloneInColumn = stones.column[c] == Bit(r) && !(next == Axis::Column && c == x);
+      const bool aloneInRow = AloneInRow(stones, y, next, r);
+      const bool aloneInColumn = AloneInColumn(stones, x, next, c);
       if (aloneInRow != aloneInColumn && lastCount < static_cast<int>(last.size()))
         last[static_cast<std::size_t>(lastCount++)] = {c, r, aloneInRow ? Axis::Column : Axis::Row};
       freeByColumn[c] &= ~Bit(r);
