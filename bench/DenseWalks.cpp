@@ -17,8 +17,8 @@
 #include "cli/StrictLoad.h"
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
-#include "solver/Candidates.h"
-#include "solver/SatSide.h"
+#include "rules/Moves.h"
+#include "solver/hint/SatSide.h"
 
 namespace pebblewalk::bench {
 
@@ -137,8 +137,7 @@ bool Play(BoardState& state, Coord to) {
 // One legal move other than the hint, picked at random; the hint asked after it.
 void AskOffWalk(const std::string& label, const BoardState& state, Coord hint, Random& random) {
   CandidateList moves{};
-  const int count = CollectMoves(state.PrevX, state.PrevY, state.CurX, state.CurY, moves,
-                                 state.Board, state.Cols, state.Rows);
+  const int count = CollectMoves(state.Board, WalkerOf(state), {state.Cols, state.Rows}, moves);
   std::vector<Coord> others;
   for (int i = 0; i < count; ++i)
     if (!(moves[static_cast<std::size_t>(i)] == hint))

@@ -5,9 +5,10 @@
 #include <ctime>
 
 #include "PeakMemory.h"
-#include "solver/ResidentMemory.h"
-#include "solver/SatProcess.h"
-#include "solver/SatSide.h"
+#include "solver/hint/SatSide.h"
+#include "solver/literal/LiteralHint.h"
+#include "solver/sat/ResidentMemory.h"
+#include "solver/sat/SatProcess.h"
 
 namespace pebblewalk::bench {
 
@@ -39,7 +40,7 @@ Measured Measure(const BoardState& state, bool fast, const SearchControl& contro
   const double start = ThreadSeconds();
   const double processStart = ProcessSeconds();
   const auto wallStart = std::chrono::steady_clock::now();
-  m.result = fast ? FindHint(state, control, &stats) : FindHintReference(state, control, &stats);
+  m.result = fast ? FindHint(state, control, &stats) : FindHintLiteral(state, control, &stats);
   m.seconds = ThreadSeconds() - start;
   m.processSeconds = ProcessSeconds() - processStart;
   m.wallSeconds =

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/BoardState.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk::bench {
 

@@ -17,7 +17,7 @@
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk::bench {
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "board/BoardState.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk::app {
 

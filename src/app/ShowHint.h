@@ -3,7 +3,7 @@
 #include "board/BoardState.h"
 #include "board/Dialogs.h"
 #include "board/Picture.h"
-#include "solver/HintDriver.h"
+#include "solver/hint/DecideHint.h"
 
 namespace pebblewalk::app {
 

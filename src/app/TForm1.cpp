@@ -10,7 +10,7 @@
 #include "play/Commands.h"
 #include "puzzles/BuiltInBoards.h"
 #include "puzzles/PuzzleCommands.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk::app {
 
@@ -186,7 +186,7 @@ void TForm1::Button7Click() {
 
 int TForm1::CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
                          std::array<Coord, MaxCandidates>& moves, const Grid& board) const {
-  return pebblewalk::CollectMoves(px, py, x, y, moves, board, state_.Cols, state_.Rows);
+  return pebblewalk::CollectMoves(board, {{px, py}, {x, y}}, {state_.Cols, state_.Rows}, moves);
 }
 
 bool TForm1::SearchMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,

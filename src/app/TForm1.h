@@ -16,8 +16,8 @@
 #include "app/QtDialogs.h"
 #include "board/BoardState.h"
 #include "board/Picture.h"
-#include "solver/Candidates.h"
-#include "solver/ReferenceSearch.h"
+#include "rules/Moves.h"
+#include "solver/literal/LiteralSearch.h"
 
 namespace pebblewalk::app {
 

@@ -10,7 +10,7 @@
 #include "cli/CliOptions.h"
 #include "cli/SequenceCount.h"
 #include "puzzles/PuzzleFile.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk {
 

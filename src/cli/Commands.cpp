@@ -18,7 +18,7 @@
 #include "cli/StrictLoad.h"
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk {
 

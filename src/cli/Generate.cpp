@@ -5,7 +5,7 @@
 #include "cli/Random.h"
 #include "cli/SequenceCount.h"
 #include "rules/Heading.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk {
 

@@ -2,22 +2,17 @@
 
 #include <bit>
 
+#include "solver/common/SplitMix.h"
+
 namespace pebblewalk {
 
-namespace {
-
-std::uint64_t SplitMix64(std::uint64_t& x) {
-  x += 0x9E3779B97F4A7C15ULL;
-  std::uint64_t z = x;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-}  // namespace
-
 Random::Random(std::uint64_t seed) {
-  for (std::uint64_t& word : state_) word = SplitMix64(seed);
+  // The state words are splitmix64's outputs for seed, seed + 1 step, ...: the generator's own
+  // recommendation for seeding it.
+  for (std::uint64_t& word : state_) {
+    word = SplitMix(seed);
+    seed += 0x9e3779b97f4a7c15ULL;
+  }
 }
 
 std::uint64_t Random::Next() {

@@ -4,9 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "solver/ResidentMemory.h"
-#include "solver/SatProcess.h"
-#include "solver/SatSide.h"
+#include "solver/hint/SatSide.h"
+#include "solver/sat/ResidentMemory.h"
+#include "solver/sat/SatProcess.h"
 
 namespace pebblewalk {
 

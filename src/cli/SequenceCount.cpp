@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "rules/Heading.h"
-#include "solver/Progress.h"
-#include "solver/Stones.h"
+#include "solver/common/NodeCounter.h"
+#include "solver/common/Stones.h"
 
 namespace pebblewalk {
 
@@ -75,7 +75,7 @@ struct KeyHash {
 class Counter {
  public:
   Counter(std::uint64_t bound, const SearchControl& control)
-      : bound_(bound), progress_(control, nodes_) {
+      : bound_(bound), counter_(control, nodes_) {
     // A rough size of one remembered position with the table's own overhead.
     constexpr std::size_t BytesPerEntry = sizeof(Key) + sizeof(std::uint64_t) + 48;
     maxEntries_ = control.memoBytes / BytesPerEntry;
@@ -83,7 +83,7 @@ class Counter {
 
   // Ways to finish from (x, y), the stones under the player already taken off.
   std::uint64_t From(const Stones& stones, std::int32_t x, std::int32_t y, Heading heading) {
-    if (stopped_ || !progress_.Tick()) {
+    if (stopped_ || !counter_.Tick()) {
       stopped_ = true;
       return 0;
     }
@@ -119,7 +119,7 @@ class Counter {
 
   std::uint64_t bound_;
   std::uint64_t nodes_ = 0;
-  Progress progress_;  // counts into nodes_, publishes it and watches the cancel flag
+  NodeCounter counter_;  // counts into nodes_, publishes it and watches the cancel flag
   std::size_t maxEntries_ = 0;
   std::unordered_map<Key, std::uint64_t, KeyHash> memo_;
   bool stopped_ = false;

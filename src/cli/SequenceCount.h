@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/BoardState.h"
-#include "solver/SearchControl.h"
+#include "solver/common/SearchControl.h"
 
 namespace pebblewalk {
 

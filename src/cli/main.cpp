@@ -8,7 +8,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
-#include "solver/SatSide.h"
+#include "solver/hint/SatSide.h"
 
 int main(int argc, char** argv) {
   // A write past the file-size limit (ulimit -f) then fails and is reported like any other

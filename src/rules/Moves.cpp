@@ -29,7 +29,8 @@ inline Span SpanOf(Heading last, Heading way, Coord at, Reach reach) {
 }
 
 // Appends the stones at the indices of `span` along the row or the column through `at`.
-int AppendStones(const Grid& grid, bool byRow, Coord at, Span span, MoveList& moves, int count) {
+int AppendStones(const Grid& grid, bool byRow, Coord at, Span span, CandidateList& moves,
+                 int count) {
   const std::int32_t fixed = byRow ? at.y : at.x;
   if (fixed < 0 || fixed >= MaxGrid || span.from >= span.to) return count;
   // Cells are stored column first: along a row the next cell is a whole column further on.
@@ -51,7 +52,7 @@ bool IsLegalMove(const Grid& grid, const Walker& walker, Coord to, Reach reach) 
   return SpanOf(LastHeading(walker), way, at, reach).Contains(RunsAlongRow(way) ? to.x : to.y);
 }
 
-int ListMoves(const Grid& grid, const Walker& walker, Reach reach, MoveList& moves) {
+int CollectMoves(const Grid& grid, const Walker& walker, Reach reach, CandidateList& moves) {
   const Heading last = LastHeading(walker);
   const Coord at = walker.current;
   int count = 0;

@@ -17,8 +17,8 @@ struct Reach {
 };
 
 // A player has at most one destination per cell of the row and of the column.
-inline constexpr int MaxMoves = 2 * MaxGrid;
-using MoveList = std::array<Coord, MaxMoves>;
+inline constexpr int MaxCandidates = 2 * MaxGrid;
+using CandidateList = std::array<Coord, MaxCandidates>;
 
 // The move rule. A move runs from the player's position along its row or its column to a stone,
 // however far, passing over empty cells and stones alike; it may go on in the direction of the
@@ -31,7 +31,7 @@ bool IsLegalMove(const Grid& grid, const Walker& walker, Coord to, Reach reach);
 // (the row before any move), then the crossing line, each in ascending index order. So after a
 // move to the left or up the stones straight on come farthest first, after a move to the right
 // or down nearest first. Returns how many were written.
-int ListMoves(const Grid& grid, const Walker& walker, Reach reach, MoveList& moves);
+int CollectMoves(const Grid& grid, const Walker& walker, Reach reach, CandidateList& moves);
 
 // Carries out a move: empties every cell from the player's position through `to`, both ends
 // included, and returns the player after it. The caller has checked that the move is legal.

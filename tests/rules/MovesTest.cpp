@@ -17,8 +17,8 @@ Grid GridWith(const std::vector<Coord>& stones) {
 }
 
 std::vector<Coord> Listed(const Grid& grid, const Walker& walker, Reach reach) {
-  MoveList moves{};
-  const int n = ListMoves(grid, walker, reach, moves);
+  CandidateList moves{};
+  const int n = CollectMoves(grid, walker, reach, moves);
   return {moves.begin(), moves.begin() + n};
 }
 
@@ -73,7 +73,7 @@ TEST(IsLegalMoveTest, ReachBoundsEveryDirectionButOnTowardTheTopOrLeft) {
   EXPECT_FALSE(IsLegalMove(GridWith({{3, 1}}), {{-1, -1}, {2, 1}}, {3, 1}, size3));
 }
 
-TEST(ListMovesTest, LastMoveLineFirstEachLineInIndexOrder) {
+TEST(CollectMovesTest, LastMoveLineFirstEachLineInIndexOrder) {
   const Grid grid = GridWith(kPlus);
   const Reach reach{10, 10};
   EXPECT_EQ(Listed(grid, {{-1, -1}, {5, 5}}, reach), (std::vector<Coord>{{2, 5},
@@ -98,7 +98,7 @@ TEST(ListMovesTest, LastMoveLineFirstEachLineInIndexOrder) {
 
 // The list is exactly the legal destinations, each once: the game's test
 // of one click and the searches' list are the same rule.
-TEST(ListMovesTest, ListsExactlyTheLegalDestinations) {
+TEST(CollectMovesTest, ListsExactlyTheLegalDestinations) {
   std::mt19937 rng(20261216);
   for (int round = 0; round < 3000; ++round) {
     Grid grid{};
@@ -123,7 +123,7 @@ TEST(ListMovesTest, ListsExactlyTheLegalDestinations) {
     }
     const Reach reach = rng() % 4 == 0 ? Reach::WholeGrid() : Reach{coordinate(), coordinate()};
     const std::vector<Coord> listed = Listed(grid, walker, reach);
-    ASSERT_LE(listed.size(), static_cast<std::size_t>(MaxMoves));
+    ASSERT_LE(listed.size(), static_cast<std::size_t>(MaxCandidates));
     std::vector<Coord> legal;
     for (std::int32_t x = -2; x < MaxGrid + 2; ++x)
       for (std::int32_t y = -2; y < MaxGrid + 2; ++y)

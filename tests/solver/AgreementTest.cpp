@@ -7,7 +7,8 @@
 #include <random>
 
 #include "RandomPositions.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
+#include "solver/literal/LiteralHint.h"
 
 namespace pebblewalk {
 namespace {
@@ -49,7 +50,7 @@ TEST(AgreementTest, FastHintEqualsLiteralHintOnRandomBoards) {
   int marks = 0;
   int unsolvable = 0;
   for (const Case& c : RandomCases()) {
-    const HintResult literal = FindHintReference(c.state);
+    const HintResult literal = FindHintLiteral(c.state);
     const HintResult fast = FindHint(c.state);
     ASSERT_EQ(fast.outcome, literal.outcome) << c.label << ": " << Describe(c.state);
     ASSERT_EQ(fast.at, literal.at) << c.label << ": " << Describe(c.state);
@@ -81,7 +82,7 @@ TEST(AgreementTest, OddSizesAndPositionsAgree) {
         state.PrevX = pick == 1 ? -1 : (pick == 2 ? state.CurX : odd[rng() % 8]);
         state.PrevY = pick == 2 ? state.CurY : odd[rng() % 8];
       }
-      const HintResult literal = FindHintReference(state);
+      const HintResult literal = FindHintLiteral(state);
       const HintResult fast = FindHint(state);
       ASSERT_EQ(fast, literal) << Describe(state);
     }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "solver/Stones.h"
+#include "solver/common/Stones.h"
 
 namespace pebblewalk::testdata {
 

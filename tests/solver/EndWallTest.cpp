@@ -7,8 +7,8 @@
 
 #include "CutPositions.h"
 #include "GridWith.h"
-#include "TurningSearch.h"
-#include "solver/Cuts.h"
+#include "PlainTurningSearch.h"
+#include "solver/turning/Cuts.h"
 
 namespace pebblewalk {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 using testdata::CutCase;
 using testdata::GridWith;
 using testdata::MidGame;
+using testdata::PlainTurningSearch;
 using testdata::Position;
 using testdata::Scattered;
-using testdata::TurningSearch;
 
 // The stones that must come last by the definition of the wall: never passed over (at an end of
 // both lines) and alone on one line, the current position on neither line of the next move.
@@ -59,7 +59,7 @@ Tally CheckWall(Position (*make)(std::mt19937&), std::uint32_t seed, int positio
     ++tally.refuted;
     const Cut cut = FindCut(stones, p.x, p.y, p.next);
     if (cut != Cut::Unlinked && cut != Cut::OddTrail) ++tally.onlyByWall;
-    EXPECT_FALSE(TurningSearch(p.grid, p.x, p.y, p.next, p.size))
+    EXPECT_FALSE(PlainTurningSearch(p.grid, p.x, p.y, p.next, p.size))
         << "position " << i << " at " << p.x << "," << p.y;
   }
   return tally;
@@ -112,7 +112,8 @@ TEST(EndWallTest, Fixtures) {
   for (const CutCase& c : cases) {
     const Grid grid = GridWith(c.stones);
     EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
-    EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;
+    EXPECT_EQ(PlainTurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None)
+        << c.name;
   }
 }
 
@@ -126,7 +127,7 @@ TEST(EndWallTest, TheStoneBeforeTheLastButOneIsAWallToo) {
   const LastStone last{3, 0, Axis::Column};
   EXPECT_TRUE(EndOfWalkPossible(stones, 4, 1, Axis::Row, last, 1));
   EXPECT_FALSE(EndOfWalkPossible(stones, 4, 1, Axis::Row, last, 2));
-  EXPECT_FALSE(TurningSearch(grid, 4, 1, Axis::Row, 10));
+  EXPECT_FALSE(PlainTurningSearch(grid, 4, 1, Axis::Row, 10));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "BuiltInLayouts.h"
 #include "DeepBoards.h"
 #include "HardBoard.h"
-#include "solver/Hint.h"
+#include "solver/hint/Hint.h"
+#include "solver/literal/LiteralHint.h"
 
 namespace pebblewalk {
 namespace {
@@ -20,7 +21,7 @@ struct Finder {
   const char* name;
   HintFinder find;
 };
-const Finder kFinders[] = {{"fast", &FindHint}, {"reference", &FindHintReference}};
+const Finder kFinders[] = {{"fast", &FindHint}, {"reference", &FindHintLiteral}};
 
 BoardState InGame(const std::vector<Coord>& stones, Coord prev, Coord cur) {
   BoardState state = WaitingForStart(stones);
@@ -102,7 +103,7 @@ TEST(HintTest, ReferenceStartHintsOfTheQuickBuiltInBoards) {
     if (layout.name == "Sample17" || layout.name == "Sample19") continue;
     const HintResult expected =
         layout.startHint.x < 0 ? kUnsolvable : Mark(layout.startHint.x, layout.startHint.y);
-    EXPECT_EQ(FindHintReference(WaitingForStart(layout.stones), {}), expected) << layout.name;
+    EXPECT_EQ(FindHintLiteral(WaitingForStart(layout.stones), {}), expected) << layout.name;
   }
 }
 
@@ -139,14 +140,14 @@ TEST(HintTest, DeepChainsOnTheLargestBoard) {
   full.Board = testdata::FullBoard();
   full.EnterPlayWaitingForStart();
   EXPECT_EQ(FindHint(full, {}), Mark(0, 0));
-  EXPECT_EQ(FindHintReference(full, {}), Mark(0, 0));
+  EXPECT_EQ(FindHintLiteral(full, {}), Mark(0, 0));
 
   BoardState state;
   state.SetSize(29);
   state.Board = testdata::SnakeBoard();
   state.EnterPlayWaitingForStart();
   EXPECT_EQ(FindHint(state, {}), Mark(0, 0));
-  EXPECT_EQ(FindHintReference(state, {}), Mark(0, 0));
+  EXPECT_EQ(FindHintLiteral(state, {}), Mark(0, 0));
   // In mid-snake, standing on the third stone having come from the left.
   state.AwaitingStart = false;
   state.PrevX = 1;
@@ -157,7 +158,7 @@ TEST(HintTest, DeepChainsOnTheLargestBoard) {
   SetCell(state.Board, 0, 0, false);
   SetCell(state.Board, 1, 0, false);
   EXPECT_EQ(FindHint(state, {}), Mark(3, 0));
-  EXPECT_EQ(FindHintReference(state, {}), Mark(3, 0));
+  EXPECT_EQ(FindHintLiteral(state, {}), Mark(3, 0));
 }
 
 TEST(HintTest, FindsAWalkThatNoFixedMoveOrderFinds) {

@@ -7,8 +7,8 @@
 
 #include "CutPositions.h"
 #include "GridWith.h"
-#include "TurningSearch.h"
-#include "solver/Cuts.h"
+#include "PlainTurningSearch.h"
+#include "solver/turning/Cuts.h"
 
 namespace pebblewalk {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 using testdata::CutCase;
 using testdata::GridWith;
 using testdata::MidGame;
+using testdata::PlainTurningSearch;
 using testdata::Position;
 using testdata::Scattered;
-using testdata::TurningSearch;
 
 struct Tally {
   int refuted = 0;       // the leaves test says hopeless
@@ -34,7 +34,7 @@ Tally CheckLeaves(Position (*make)(std::mt19937&), std::uint32_t seed, int posit
     if (stones.Empty() || LeavesAllowAWalk(stones, p.x, p.y, p.next)) continue;
     ++tally.refuted;
     if (FindCut(stones, p.x, p.y, p.next) == Cut::None) ++tally.onlyByLeaves;
-    EXPECT_FALSE(TurningSearch(p.grid, p.x, p.y, p.next, p.size))
+    EXPECT_FALSE(PlainTurningSearch(p.grid, p.x, p.y, p.next, p.size))
         << "position " << i << " at " << p.x << "," << p.y;
   }
   return tally;
@@ -101,7 +101,8 @@ TEST(LeavesTest, Fixtures) {
     const Stones stones = Stones::FromGrid(grid);
     EXPECT_EQ(FindCut(stones, c.at.x, c.at.y, c.next), Cut::None) << c.name << ": too few stones";
     EXPECT_EQ(LeavesAllowAWalk(stones, c.at.x, c.at.y, c.next), c.expected == Cut::None) << c.name;
-    EXPECT_EQ(TurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None) << c.name;
+    EXPECT_EQ(PlainTurningSearch(grid, c.at.x, c.at.y, c.next, 10), c.expected == Cut::None)
+        << c.name;
   }
 }
 

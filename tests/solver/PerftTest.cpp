@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rules/Moves.h"
-#include "solver/Stones.h"
+#include "solver/common/Stones.h"
 
 namespace pebblewalk {
 namespace {
@@ -35,8 +35,8 @@ std::uint64_t RuleCount(const Grid& grid, const Walker& walker, Reach reach, int
                         bool turnsOnly) {
   if (depth == 0) return 1;
   const Heading last = LastHeading(walker);
-  MoveList moves{};
-  const int n = ListMoves(grid, walker, reach, moves);
+  CandidateList moves{};
+  const int n = CollectMoves(grid, walker, reach, moves);
   std::uint64_t total = 0;
   for (int i = 0; i < n; ++i) {
     const Coord to = moves[static_cast<std::size_t>(i)];

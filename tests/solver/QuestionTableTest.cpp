@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "GridWith.h"
-#include "solver/HintPlan.h"
-#include "solver/QuestionTable.h"
+#include "solver/hint/HintPlan.h"
+#include "solver/hint/QuestionTable.h"
 
 namespace pebblewalk {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/BoardState.h"
-#include "solver/Candidates.h"
+#include "rules/Moves.h"
 
 namespace pebblewalk::testdata {
 
@@ -40,8 +40,7 @@ inline void PlayRandomMoves(std::mt19937& rng, BoardState& state, int moves) {
   state.PrevX = state.PrevY = -1;
   for (int i = 0; i < moves; ++i) {
     CandidateList list{};
-    const int n = CollectMoves(state.PrevX, state.PrevY, state.CurX, state.CurY, list, state.Board,
-                               state.Cols, state.Rows);
+    const int n = CollectMoves(state.Board, WalkerOf(state), {state.Cols, state.Rows}, list);
     if (n == 0) return;
     const Coord to = list[rng() % static_cast<unsigned>(n)];
     ClearPath(state.Board, state.CurX, state.CurY, to.x, to.y);

@@ -8,17 +8,18 @@
 
 #include "CutPositions.h"
 #include "GridWith.h"
-#include "TurningSearch.h"
-#include "solver/Cuts.h"
-#include "solver/FailureMemo.h"
-#include "solver/Hint.h"
-#include "solver/ReducedSearch.h"
+#include "PlainTurningSearch.h"
+#include "solver/hint/Hint.h"
+#include "solver/literal/LiteralSearch.h"
+#include "solver/turning/Cuts.h"
+#include "solver/turning/FailureMemo.h"
+#include "solver/turning/TurningSearch.h"
 
 namespace pebblewalk {
 namespace {
 
 using testdata::CutCase;
-using testdata::TurningSearch;
+using testdata::PlainTurningSearch;
 
 struct SmallBoard {
   Grid grid{};
@@ -46,8 +47,8 @@ TEST(SoundnessTest, TurningAtEveryStoneDecidesLikeTheLiteralSearch) {
       for (std::int32_t y = 0; y < b.size; ++y) {
         if (!HasStone(b.grid, x, y)) continue;
         const bool literal = SolvableFrom(b.grid, b.size, b.size, x, y);
-        const bool turning = TurningSearch(b.grid, x, y, Axis::Row, b.size) ||
-                             TurningSearch(b.grid, x, y, Axis::Column, b.size);
+        const bool turning = PlainTurningSearch(b.grid, x, y, Axis::Row, b.size) ||
+                             PlainTurningSearch(b.grid, x, y, Axis::Column, b.size);
         ASSERT_EQ(literal, turning) << "board " << i << " start " << x << "," << y;
       }
   }
@@ -79,7 +80,7 @@ TEST(SoundnessTest, CutsOnlyRejectStatesThatCannotBeCleared) {
     const Cut cut = FindCut(s.stones, s.x, s.y, s.next);
     ++fired[cut];
     if (cut != Cut::None) {
-      ASSERT_FALSE(TurningSearch(s.grid, s.x, s.y, s.next, s.size))
+      ASSERT_FALSE(PlainTurningSearch(s.grid, s.x, s.y, s.next, s.size))
           << "cut " << static_cast<int>(cut) << " state " << i;
     }
   }
@@ -109,7 +110,7 @@ TEST(SoundnessTest, EachCutOnAFixture) {
     const Grid grid = testdata::GridWith(c.stones);
     EXPECT_EQ(FindCut(Stones::FromGrid(grid), c.at.x, c.at.y, c.next), c.expected) << c.name;
     if (c.expected != Cut::None) {
-      EXPECT_FALSE(TurningSearch(grid, c.at.x, c.at.y, c.next, 10)) << c.name;
+      EXPECT_FALSE(PlainTurningSearch(grid, c.at.x, c.at.y, c.next, 10)) << c.name;
     }
   }
 }
@@ -120,13 +121,13 @@ TEST(SoundnessTest, BudgetsSettleNothingWrongly) {
   for (int i = 0; i < 500; ++i) {
     const NormalState s = RandomState(rng);
     if (s.stones.Empty()) continue;
-    const bool truth = TurningSearch(s.grid, s.x, s.y, s.next, s.size);
+    const bool truth = PlainTurningSearch(s.grid, s.x, s.y, s.next, s.size);
     for (std::uint64_t budget : {1, 2, 4, 16, 1 << 20}) {
       FailureMemo memo(1 << 16);
       std::uint64_t nodes = 0;
-      Progress progress({}, nodes);
-      ReducedSearch search(memo, progress);
-      for (int order = 0; order < MoveOrders; ++order) {
+      NodeCounter counter({}, nodes);
+      TurningSearch search(memo, counter);
+      for (const MoveOrder order : AllMoveOrders) {
         const Question q{s.stones, static_cast<std::int8_t>(s.x), static_cast<std::int8_t>(s.y),
                          s.next};
         const Attempt a = search.Run(q, budget, order);
@@ -148,17 +149,18 @@ TEST(SoundnessTest, FailingTogetherSettlesNothingWrongly) {
     const testdata::Position p = testdata::MidGame(rng);
     const Stones stones = Stones::FromGrid(p.grid);
     if (stones.Empty()) continue;
-    const bool truth = TurningSearch(p.grid, p.x, p.y, p.next, p.size);
+    const bool truth = PlainTurningSearch(p.grid, p.x, p.y, p.next, p.size);
     FailureMemo memo(1 << 16);
     std::uint64_t nodes = 0;
-    Progress progress({}, nodes);
-    ReducedSearch search(memo, progress);
+    NodeCounter counter({}, nodes);
+    TurningSearch search(memo, counter);
     const Question q{stones, static_cast<std::int8_t>(p.x), static_cast<std::int8_t>(p.y), p.next};
     for (const std::uint64_t budget : {8, 64, 1 << 20})
-      for (int order = 0; order < MoveOrders; ++order) {
+      for (const MoveOrder order : AllMoveOrders) {
         const Attempt a = search.Run(q, budget, order, static_cast<std::uint64_t>(i));
         if (a == Attempt::OutOfBudget) continue;
-        ASSERT_EQ(a == Attempt::Found, truth) << "position " << i << " order " << order;
+        ASSERT_EQ(a == Attempt::Found, truth)
+            << "position " << i << " order " << static_cast<int>(order);
       }
     together += search.FailedTogether();
   }

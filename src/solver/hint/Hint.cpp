@@ -1,0 +1,29 @@
+#include "solver/hint/Hint.h"
+
+#include <vector>
+
+#include "solver/hint/DecideHint.h"
+#include "solver/hint/HintPlan.h"
+
+namespace pebblewalk {
+
+BoardState InPlay(const BoardState& state) {
+  BoardState inPlay = state;
+  inPlay.Board = StonesInPlay(state.Board, state.Extent);
+  return inPlay;
+}
+
+HintResult FindHint(const BoardState& given, const SearchControl& control, HintStats* stats,
+                    const SatJoin& sat) {
+  if (!given.Playing) return {HintOutcome::Stopped, {-1, -1}};
+  const BoardState state = InPlay(given);
+  const std::vector<HintCandidate> plan =
+      state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
+  return DecideHint(state, plan, control, stats, sat);
+}
+
+HintResult FindHint(const BoardState& state, const SearchControl& control) {
+  return FindHint(state, control, nullptr);
+}
+
+}  // namespace pebblewalk

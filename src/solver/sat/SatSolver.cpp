@@ -1,0 +1,82 @@
+#include "solver/sat/SatSolver.h"
+
+#include <cadical.hpp>
+
+namespace pebblewalk {
+
+namespace {
+
+// CaDiCaL's answers to solve().
+constexpr int Satisfiable = 10;
+constexpr int Unsatisfiable = 20;
+
+class SolverSink : public ClauseSink {
+ public:
+  explicit SolverSink(CaDiCaL::Solver& solver) : solver_(solver) {}
+  void Add(int literal) override { solver_.add(literal); }
+
+ private:
+  CaDiCaL::Solver& solver_;
+};
+
+}  // namespace
+
+// CaDiCaL polls this while it searches.
+class SatSolver::Stopper : public CaDiCaL::Terminator {
+ public:
+  explicit Stopper(const std::function<bool()>& stop) : stop_(stop) {}
+  bool terminate() override { return stop_(); }
+
+ private:
+  const std::function<bool()>& stop_;
+};
+
+SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
+    : encoding_(std::move(encoding)),
+      stop_(std::move(stop)),
+      solver_(std::make_unique<CaDiCaL::Solver>()),
+      stopper_(std::make_unique<Stopper>(stop_)) {
+  solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
+  // Variable elimination builds occurrence lists of every clause, and compacting the clauses
+  // into one block copies them all at once: on the largest boards they raised the solver's peak
+  // by 31 and 16 MiB, past the hint's budget, and without them it answered as fast or faster.
+  solver_->set("elim", 0);
+  solver_->set("arena", 0);
+  solver_->reserve(encoding_.Variables());
+  SolverSink sink(*solver_);
+  built_ = encoding_.Emit(sink, stop_);
+  solver_->connect_terminator(stopper_.get());
+}
+
+std::int64_t SatSolver::BytesToBuild(const WalkEncoding& encoding) {
+  constexpr std::int64_t BytesPerVariable = 470;
+  return encoding.Variables() * BytesPerVariable;
+}
+
+SatSolver::~SatSolver() {
+  solver_->disconnect_terminator();
+}
+
+SatSolver::Verdict SatSolver::Decide(std::size_t candidate) {
+  walk_.clear();
+  if (!built_ || stop_()) return Verdict::Stopped;
+  solver_->assume(encoding_.Selector(candidate));
+  switch (solver_->solve()) {
+    case Satisfiable:
+      walk_ = encoding_.ReadWalk([&](int variable) { return solver_->val(variable) > 0; });
+      return Verdict::Walk;
+    case Unsatisfiable:
+      Exclude(candidate);
+      return Verdict::Refuted;
+    default:
+      return Verdict::Stopped;
+  }
+}
+
+void SatSolver::Exclude(std::size_t candidate) {
+  if (!built_) return;
+  SolverSink sink(*solver_);
+  encoding_.EmitExcluded(sink, candidate);
+}
+
+}  // namespace pebblewalk
