@@ -15,7 +15,7 @@ void PrintDenseWalkSummary();
 
 // When set, every position measured is also written there as a puzzle file, with an index line
 // naming its previous and current stone and the answer, positions, seconds and peak memory (bytes
-// the process grew by during the hint) of the fast search, so another search can be run on the
+// the process grew by during the hint) of the turning search, so another search can be run on the
 // same positions and compared.
 void SetPositionsDirectory(std::string directory);
 

@@ -24,7 +24,7 @@ struct Measured {
   HintResult result;
 };
 
-// One hint by the fast search (or the literal one), timed, with its positions and the growth of
+// One hint by the turning search (or the literal one), timed, with its positions and the growth of
 // the process's peak memory.
 Measured Measure(const BoardState& state, bool fast, const SearchControl& control = {});
 

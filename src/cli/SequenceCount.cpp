@@ -9,6 +9,7 @@
 #include "rules/Heading.h"
 #include "solver/common/NodeCounter.h"
 #include "solver/common/Stones.h"
+#include "solver/turning/Cuts.h"
 
 namespace pebblewalk {
 
@@ -46,13 +47,13 @@ std::size_t NextStops(const Stones& stones, std::int32_t x, std::int32_t y, Head
 }
 
 // A stone that shares no column and no row with another stone, nor with the player, can never
-// be reached again, so no way from here clears the board.
+// be reached again, so no way from here clears the board. The player may move along either of
+// its lines, so each counts as the line of the next move where it meets the stone's.
 bool Stranded(const Stones& stones, std::int32_t x, std::int32_t y) {
-  for (std::int32_t cx = 0; cx < MaxGrid; ++cx) {
-    const LineMask bits = stones.column[static_cast<std::size_t>(cx)];
-    if (std::popcount(bits) != 1 || cx == x) continue;
-    const auto cy = static_cast<std::int32_t>(std::countr_zero(bits));
-    if (cy != y && std::popcount(stones.row[static_cast<std::size_t>(cy)]) == 1) return true;
+  for (int c = 0; c < MaxGrid; ++c) {
+    if (!AloneInColumn(stones, x, Axis::Column, c)) continue;
+    const int r = std::countr_zero(stones.column[static_cast<std::size_t>(c)]);
+    if (AloneInRow(stones, y, Axis::Row, r)) return true;
   }
   return false;
 }

@@ -46,7 +46,7 @@ std::vector<Case> RandomCases() {
   return cases;
 }
 
-TEST(AgreementTest, FastHintEqualsLiteralHintOnRandomBoards) {
+TEST(AgreementTest, HintEqualsLiteralHintOnRandomBoards) {
   int marks = 0;
   int unsolvable = 0;
   for (const Case& c : RandomCases()) {

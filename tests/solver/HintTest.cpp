@@ -96,7 +96,7 @@ TEST(HintTest, StartHintsOfTheBuiltInBoards) {
   }
 }
 
-TEST(HintTest, ReferenceStartHintsOfTheQuickBuiltInBoards) {
+TEST(HintTest, LiteralStartHintsOfTheQuickBuiltInBoards) {
   // Sample17 and Sample19 take the literal search millions of positions; they are left to the
   // benchmark, which compares them too.
   for (const auto& layout : testdata::BuiltInLayouts()) {

@@ -1,6 +1,6 @@
 // Move-sequence counts to a fixed depth, as chess engines validate their move generators: from a
 // few hundred positions, every sequence of moves is counted once through the move rule on full
-// grids and once through the fast search's bitmask lines. Any disagreement about which moves
+// grids and once through the turning search's bitmask lines. Any disagreement about which moves
 // exist or what a move picks up shows up as a different count.
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ std::uint64_t RuleCount(const Grid& grid, const Walker& walker, Reach reach, int
   return total;
 }
 
-// --- The fast search's bitmask lines.
+// --- The turning search's bitmask lines.
 
 // The index of (x, y) along the line of `axis` through it.
 std::int32_t Along(Axis axis, std::int32_t x, std::int32_t y) {
@@ -95,7 +95,7 @@ std::uint64_t MaskCount(const Stones& stones, std::int32_t x, std::int32_t y, He
   return total;
 }
 
-// The fast search's own generation: it turns at every stone, and from a turn every stone of the
+// The turning search's own generation: it turns at every stone, and from a turn every stone of the
 // new line is a destination.
 std::uint64_t TurnCount(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
                         int depth) {
@@ -172,10 +172,10 @@ TEST(PerftTest, TheMoveRuleAndTheBitmaskLinesCountTheSameSequences) {
   EXPECT_GT(all, 100000u);  // the positions are not trivially stuck
 }
 
-TEST(PerftTest, TheFastSearchTurnsWhereTheMoveRuleAllowsATurn) {
+TEST(PerftTest, TheTurningSearchTurnsWhereTheMoveRuleAllowsATurn) {
   std::uint64_t all = 0;
   for (Start s : Starts()) {
-    // The fast search works on boards whose stones all lie inside the board, with the stone
+    // The turning search works on boards whose stones all lie inside the board, with the stone
     // under the player already taken off.
     for (std::int32_t y = 0; y < MaxGrid; ++y) SetCell(s.grid, s.reach.cols, y, false);
     const Coord at = s.walker.current;

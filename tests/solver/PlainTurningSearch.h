@@ -9,7 +9,7 @@
 namespace pebblewalk::testdata {
 
 // Plain search that turns at every stone: from (x, y) every stone of the line of `next`, no cut
-// and no memory. The yardstick for the shortcuts of the fast search on small boards.
+// and no memory. The yardstick for the shortcuts of the turning search on small boards.
 inline bool PlainTurningSearch(const Grid& grid, std::int32_t x, std::int32_t y, Axis next,
                                std::int32_t size) {
   for (std::int32_t t = 0; t < size; ++t) {
@@ -23,7 +23,7 @@ inline bool PlainTurningSearch(const Grid& grid, std::int32_t x, std::int32_t y,
   return false;
 }
 
-// A position and the cut the fast search must find there (Cut::None: none may fire).
+// A position and the cut the turning search must find there (Cut::None: none may fire).
 struct CutCase {
   const char* name;
   std::vector<Coord> stones;

@@ -80,15 +80,15 @@ TEST(SatSolverTest, EveryCandidateAgreesWithTheLiteralSearch) {
     if (!question) continue;
     // One solver for all candidates in order, as the hint uses it: refuted candidates stay shut
     // out while the later ones are asked.
-    SatSolver refuter(*question, [] { return false; });
+    SatSolver solver(*question, [] { return false; });
     for (std::size_t k = 0; k < plan.size(); ++k) {
       const bool literal = LiteralSucceeds(state, plan[k]);
-      const SatSolver::Verdict verdict = refuter.Decide(k);
+      const SatSolver::Verdict verdict = solver.Decide(k);
       ASSERT_NE(verdict, SatSolver::Verdict::Stopped);
       ASSERT_EQ(verdict == SatSolver::Verdict::Walk, literal)
           << "candidate " << k << ": " << Describe(state);
       if (verdict == SatSolver::Verdict::Walk) {
-        ASSERT_TRUE(HintWalkReplays(state, plan, k, refuter.Walk()))
+        ASSERT_TRUE(HintWalkReplays(state, plan, k, solver.Walk()))
             << "candidate " << k << ": " << Describe(state);
         ++walks;
       } else {
@@ -324,9 +324,9 @@ TEST(SatSolverTest, StoppedBeforeSolvingAnswersStopped) {
   const std::optional<WalkQuestion> question = HintWalkQuestion(state, plan);
   ASSERT_TRUE(question);
   std::atomic<bool> stop{false};
-  SatSolver refuter(*question, [&] { return stop.load(); });
+  SatSolver solver(*question, [&] { return stop.load(); });
   stop = true;
-  EXPECT_EQ(refuter.Decide(0), SatSolver::Verdict::Stopped);
+  EXPECT_EQ(solver.Decide(0), SatSolver::Verdict::Stopped);
 }
 
 // Both sides run when the cancel comes: the hint comes back Stopped and changes nothing.

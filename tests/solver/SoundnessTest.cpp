@@ -1,4 +1,4 @@
-// Each shortcut of the fast search checked against plain exhaustive search on small boards:
+// Each shortcut of the turning search checked against plain exhaustive search on small boards:
 // turning at every stone, the cuts, the node budgets and the failure memo.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct NormalState {
   Grid grid;
 };
 
-// A state the fast search can meet: the position empty and inside the range.
+// A state the turning search can meet: the position empty and inside the range.
 NormalState RandomState(std::mt19937& rng) {
   SmallBoard b = RandomSmallBoard(rng);
   const std::int32_t x = static_cast<std::int32_t>(rng() % static_cast<unsigned>(b.size));

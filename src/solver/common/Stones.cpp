@@ -1,6 +1,7 @@
 #include "solver/common/Stones.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "solver/common/SplitMix.h"
 
@@ -33,6 +34,14 @@ Stones Stones::FromGrid(const Grid& grid) {
         ++s.count;
       }
   return s;
+}
+
+Grid Stones::ToGrid() const {
+  Grid grid{};
+  for (std::int32_t x = 0; x < MaxGrid; ++x)
+    for (LineMask m = column[static_cast<std::size_t>(x)]; m != 0; m &= m - 1)
+      SetCell(grid, x, std::countr_zero(m), true);
+  return grid;
 }
 
 void Stones::ClearPath(Axis axis, std::int32_t x, std::int32_t y, std::int32_t tx,

@@ -34,6 +34,7 @@ struct Stones {
   int count = 0;
 
   static Stones FromGrid(const Grid& grid);
+  Grid ToGrid() const;
 
   bool Empty() const { return count == 0; }
   bool Has(std::int32_t x, std::int32_t y) const {

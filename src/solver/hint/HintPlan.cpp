@@ -40,19 +40,20 @@ void Ask(HintCandidate& candidate, Stones stones, std::int32_t x, std::int32_t y
         {stones, static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), next});
     return;
   }
-  const std::int32_t length = next == Axis::Column ? range.rows : range.cols;
-  const std::int32_t here = next == Axis::Column ? y : x;
-  const LineMask line = stones.Line(next, x, y);
-  for (std::int32_t t = 0; t < length; ++t) {
-    if (t == here || ((line >> t) & 1U) == 0) continue;
-    const std::int32_t tx = next == Axis::Column ? x : t;
-    const std::int32_t ty = next == Axis::Column ? t : y;
+  // The rule book lists every stone of the line of `next` in ascending order, as for a first
+  // move (its stones on the other line are not this question's).
+  CandidateList moves{};
+  const int count =
+      CollectMoves(stones.ToGrid(), {{-1, -1}, {x, y}}, {range.cols, range.rows}, moves);
+  for (int i = 0; i < count; ++i) {
+    const Coord to = moves[static_cast<std::size_t>(i)];
+    if (next == Axis::Column ? to.x != x : to.y != y) continue;
     Stones after = stones;
-    after.ClearPath(next, x, y, tx, ty);
+    after.ClearPath(next, x, y, to.x, to.y);
     if (after.Empty())
       candidate.clearsAtOnce = true;
     else
-      Ask(candidate, after, tx, ty, Other(next), range);
+      Ask(candidate, after, to.x, to.y, Other(next), range);
   }
 }
 

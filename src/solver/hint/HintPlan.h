@@ -7,7 +7,7 @@
 
 namespace pebblewalk {
 
-// One stone the hint may mark, with the questions of the reduced search that decide it: the
+// One stone the hint may mark, with the questions of the turning search that decide it: the
 // stone leads to a finish exactly when it empties the board at once or any question succeeds.
 struct HintCandidate {
   Coord at{-1, -1};

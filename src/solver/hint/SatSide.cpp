@@ -186,8 +186,8 @@ void SatSide::Job::Run() {
   }
   // Without the solver's program (a build that lacks it), the solver runs on this thread.
   solvedHere = true;
-  SatSolver refuter(std::move(encoding), [&] { return abandon() || settledElsewhere(); });
-  Ask(refuter, asking);
+  SatSolver solver(std::move(encoding), [&] { return abandon() || settledElsewhere(); });
+  Ask(solver, asking);
 }
 
 template <typename Solver>

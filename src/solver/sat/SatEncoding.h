@@ -13,7 +13,7 @@ namespace pebblewalk {
 
 // "Can these stones still be cleared?" asked of a whole hint at once, for a SAT solver.
 //
-// The walk is written in the turning form of the fast search (two straight moves in a row clear
+// The walk is written in the turning form of the turning search (two straight moves in a row clear
 // what one longer move clears), as positions at time steps 0..T: step 0 is where the walk stands
 // now (the current position, or any stone while the start is still to be chosen), every later
 // step a stone landed on or "done". A candidate of the hint becomes a set of openings: the

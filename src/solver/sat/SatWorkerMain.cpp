@@ -39,7 +39,7 @@ int Serve() {
   int decided = 0;  // Decide requests so far
   // A stop only ever concerns a Decide request: building the clauses, which serve every
   // candidate, is never stopped (only killing the process ends it early).
-  SatSolver refuter(*question, [&decided] { return decided > 0 && stopThrough >= decided; });
+  SatSolver solver(*question, [&decided] { return decided > 0 && stopThrough >= decided; });
   for (;;) {
     const std::optional<std::int32_t> request = sat_wire::ReadInt(In);
     const std::optional<std::int32_t> candidate = request ? sat_wire::ReadInt(In) : std::nullopt;
@@ -49,17 +49,17 @@ int Serve() {
     const bool decide = *request == static_cast<std::int32_t>(sat_wire::Request::Decide);
     if (!decide && *request != static_cast<std::int32_t>(sat_wire::Request::Exclude)) return 2;
     if (!decide) {
-      refuter.Exclude(k);
+      solver.Exclude(k);
       continue;
     }
     ++decided;
     std::vector<std::int32_t> reply;
-    switch (refuter.Decide(k)) {
+    switch (solver.Decide(k)) {
       case SatSolver::Verdict::Refuted:
         reply = {static_cast<std::int32_t>(sat_wire::Reply::Refuted)};
         break;
       case SatSolver::Verdict::Walk:
-        reply = sat_wire::EncodeWalk(refuter.Walk());
+        reply = sat_wire::EncodeWalk(solver.Walk());
         break;
       case SatSolver::Verdict::Stopped:
         reply = {static_cast<std::int32_t>(sat_wire::Reply::Stopped)};

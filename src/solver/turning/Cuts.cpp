@@ -55,15 +55,6 @@ Component StartVertex(std::int32_t x, std::int32_t y, Axis next) {
   return next == Axis::Column ? Component{Bit(x), 0} : Component{0, Bit(y)};
 }
 
-// Whether column c (row r) holds a single stone, the current position not on it as the line of
-// the next move: that stone can be reached only along its other line.
-bool AloneInColumn(const Stones& stones, std::int32_t x, Axis next, int c) {
-  return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
-}
-bool AloneInRow(const Stones& stones, std::int32_t y, Axis next, int r) {
-  return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
-}
-
 // The fixed stones of column c (Cuts.h): at an end of the column and at an end of their row, the
 // current position counting on the line of the next move.
 LineMask FixedInColumn(const Stones& stones, std::int32_t x, std::int32_t y, Axis next, int c) {
@@ -269,6 +260,14 @@ bool LeavesAllowAWalk(const Stones& stones, std::int32_t x, std::int32_t y, Axis
     fixedByColumn[c] = FixedInColumn(stones, x, y, next, c);
   }
   return LeafCasePossible(stones, x, y, next, occupied, fixedByColumn, StartVertex(x, y, next));
+}
+
+bool AloneInColumn(const Stones& stones, std::int32_t x, Axis next, int c) {
+  return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
+}
+
+bool AloneInRow(const Stones& stones, std::int32_t y, Axis next, int r) {
+  return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
 }
 
 }  // namespace pebblewalk

@@ -61,6 +61,11 @@ Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
 // The leaves test alone, at any number of stones (FindCut applies it to larger positions only):
 // false when no choice of the last stone among the leaves leaves a walk possible.
 bool LeavesAllowAWalk(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
+// Whether column c (row r) holds a single stone, the current position (x, y) not on it as the
+// line of the next move: that stone can be reached only along its other line.
+bool AloneInColumn(const Stones& stones, std::int32_t x, Axis next, int c);
+bool AloneInRow(const Stones& stones, std::int32_t y, Axis next, int r);
+
 inline bool CanStillClear(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   return FindCut(stones, x, y, next) == Cut::None;
 }
