@@ -7,7 +7,7 @@
 
 #include "app/ShowHint.h"
 #include "play/Click.h"
-#include "play/Commands.h"
+#include "play/GameCommands.h"
 #include "puzzles/BuiltInBoards.h"
 #include "puzzles/PuzzleCommands.h"
 #include "solver/hint/Hint.h"

@@ -20,8 +20,10 @@ inline Span SpanOf(Heading last, Heading way, Coord at, Reach reach) {
   const std::int32_t here = byRow ? at.x : at.y;
   const std::int32_t limit = std::min(byRow ? reach.cols : reach.rows, MaxGrid);
   if (TowardIndexZero(way)) {
-    // The searches have always listed the stones straight on toward the top or the left from
-    // index 0 up to the player, so from outside the reach the player can still go on to them.
+    // Going on toward the top or the left, every stone from index 0 up to the player is a
+    // destination, with no bound of the reach: the stones there lie between the border and the
+    // player, so a player standing beyond the reach (a saved game the window never produces)
+    // still has the way on that it had on the line it came along. A turn keeps to the reach.
     const std::int32_t end = way == last ? here : std::min(here, limit);
     return {0, std::min(end, MaxGrid)};
   }

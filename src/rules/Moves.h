@@ -20,6 +20,19 @@ struct Reach {
 inline constexpr int MaxCandidates = 2 * MaxGrid;
 using CandidateList = std::array<Coord, MaxCandidates>;
 
+// This file is the rule book: the game, the literal search, the hint's plan, the replay of a
+// walk and the command line's --moves all ask it. The fast searches keep encodings of their own,
+// because they run millions of times a second where the rule book copies grids:
+//  - the turning search's bitmask lines (solver/common/Stones.h, solver/turning/TurningSearch.h),
+//    pinned to this file by the perft test (tests/solver/PerftTest.cpp), which counts every move
+//    sequence to a fixed depth both ways;
+//  - the SAT solver's clauses (solver/sat/SatEncoding.h), pinned by the SAT agreement test
+//    (SatSolverTest.EveryCandidateAgreesWithTheLiteralSearch), and every walk the solver finds is
+//    replayed through this file (Replay.h) before it counts.
+//  - the way counter's nearest stone along each way that MayGo leaves open
+//    (cli/SequenceCount.cpp), pinned by WayCount.CountsEveryPickUpOrderOfTheGameOnce
+//    (tests/cli/WayCountTest.cpp), which plays every click the game itself accepts.
+//
 // The move rule. A move runs from the player's position along its row or its column to a stone,
 // however far, passing over empty cells and stones alike; it may go on in the direction of the
 // last move or turn either way, but never go back along the last move's line. Any direction is

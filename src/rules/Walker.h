@@ -27,7 +27,8 @@ inline Walker WalkerOf(const BoardState& state) {
 // current row is a move along the row, from whichever side it lies on; anything else counts as a
 // move along the column. So a previous position equal to the current one reads as a move to the
 // left, and one on neither line as a move along the column, up when it lies below. The game
-// never produces either; the searches have always read them this way.
+// never produces either, but a saved game (the command line's --at) can name them, and one
+// reading of every pair of positions keeps the hint, the searches and the replay in agreement.
 constexpr Heading LastHeading(const Walker& walker) {
   if (walker.FirstMove()) return Heading::None;
   const Coord from = walker.previous;

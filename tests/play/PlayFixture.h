@@ -7,7 +7,7 @@
 #include "board/BoardState.h"
 #include "board/Picture.h"
 #include "play/Click.h"
-#include "play/Commands.h"
+#include "play/GameCommands.h"
 #include "support/FakeDialogs.h"
 
 namespace pebblewalk {

@@ -95,7 +95,8 @@ inline std::uint64_t ShuffleSeed(int round, std::uint64_t attempt, std::size_t q
 // earlier one has failed. Until the SAT solver joins, work on a later candidate is wasted if the
 // first open one succeeds and merely early if it fails: the rounds stay with the first open
 // candidate. Once the solver has joined it works on that candidate, and from then on every open
-// candidate has its turn in each round, so the search readies the later ones beside it.
+// candidate has its turn in each round after the first rounds, so the search readies the later
+// ones beside it.
 
 // --- The SAT solver and memory -------------------------------------------------------------------
 
@@ -119,8 +120,8 @@ struct SatJoin {
 
 // The solver's memory is looked at only every few milliseconds (SatSide), so it stops short of
 // its share by more than it can grow between two looks: a margin of three times the largest
-// growth measured between two looks. A wider one turned away a solver that needed nearly its
-// whole share for the one proof that answers a hint no search settles in minutes.
+// growth seen between two looks. A wider one turns away a solver that needs nearly its whole
+// share for the one proof that answers a hint no search settles in minutes.
 inline constexpr std::int64_t SatMemoryMargin = std::int64_t{8} << 20;
 
 }  // namespace pebblewalk

@@ -46,9 +46,9 @@ class ClauseSink {
 // step's axis and `beyond` those at or after it; a stone lies between the ends when both hold.
 // A stone vanishes only when picked up (`taken`, which implies both ORs), and is never picked
 // up while still there. A free first axis needed both axes' ORs and pick-ups at every step;
-// fixing it, and leaving out per-step clauses about what is left beside each stone, took the
-// solver of a 169-stone question from 184 to 77 MiB, so that it fits in the hint's memory, and
-// the hardest measured candidates were refuted about as fast (0.4 to 3 s).
+// fixing it, and leaving out per-step clauses about what is left beside each stone, more than
+// halves the solver's memory, so that the questions of the largest boards fit in the hint's, and
+// costs no speed.
 //
 // Redundant clauses that every real walk satisfies and that prune the solver's search, built on
 // a landed(s) variable per stone (s is landed on at some step):
@@ -56,9 +56,8 @@ class ClauseSink {
 //   never be passed over, so it must be landed on;
 // - last(s) says the walk ends on s; at most one stone is last;
 // - along every line the walk arrives as often as it leaves (counted with totalizers over
-//   arrived/left variables per stone and axis): without this count the solver refuted the
-//   hardest measured candidates only after trying the walk's orders for tens of seconds, with it
-//   in about a second.
+//   arrived/left variables per stone and axis): without this count the solver refutes a hard
+//   candidate only by trying the walk's orders one by one, with it from the count alone.
 // At most one position per step, and at most one last stone, through sequential counters.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.

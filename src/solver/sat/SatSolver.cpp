@@ -38,8 +38,8 @@ SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
       stopper_(std::make_unique<Stopper>(stop_)) {
   solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
   // Variable elimination builds occurrence lists of every clause, and compacting the clauses
-  // into one block copies them all at once: on the largest boards they raised the solver's peak
-  // by 31 and 16 MiB, past the hint's budget, and without them it answered as fast or faster.
+  // into one block copies them all at once: on the largest boards either takes the solver's peak
+  // past the hint's budget, and without them it answers as fast or faster.
   solver_->set("elim", 0);
   solver_->set("arena", 0);
   solver_->reserve(encoding_.Variables());

@@ -39,9 +39,9 @@ class SatSolver {
   // No walk takes candidate k (known from elsewhere).
   void Exclude(std::size_t candidate);
 
-  // About what the solver holds once the question's clauses are in, from its variables: 470 to
-  // 500 bytes each in our measurements (34 MiB at 76,000 variables, 74 MiB at 161,000); the
-  // lower figure, so that a question that may fit is still asked.
+  // About what the solver holds once the question's clauses are in, from its variables: the low
+  // end of what it took per variable on the boards we measured (bench/README.md), so that a
+  // question that may fit is still asked.
   static std::int64_t BytesToBuild(const WalkEncoding& encoding);
 
   int Variables() const { return encoding_.Variables(); }

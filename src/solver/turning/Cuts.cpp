@@ -13,8 +13,7 @@ namespace {
 using VertexMask = std::uint32_t;  // one bit per column (or per row)
 
 // How many stones back from the last one the end wall looks. Looking further back is sound but
-// does not pay: on the dense boards it saves under 1% of the positions (none at all where a hint
-// takes millions) and costs more than it saves.
+// does not pay: it rarely cuts a node more, and never where a hint is slow.
 constexpr int EndWalls = 1;
 
 constexpr LineMask Bit(int i) {
@@ -97,13 +96,13 @@ struct Leaf {
   Axis along = Axis::Column;
 };
 
-// At most this many leaves are looked at; a position with more is left to the other tests. The
-// positions on the hint walks of dense boards have at most a dozen.
+// At most this many leaves are looked at; a position with more is left to the other tests, which
+// keeps the test's cost bounded. Positions met in play have fewer.
 constexpr int MaxLeaves = 16;
 
 // The leaves test looks only at positions with at least this many stones. Below it the search
-// settles a question in a few dozen positions, and the test, one parity test per leaf at each of
-// them, cost the built-in boards 8% of their time without saving a position.
+// settles a question in a few dozen nodes, and the test, one parity test per leaf at each of
+// them, costs more time than it saves.
 constexpr int LeavesFrom = 24;
 
 // The leaves test of Cuts.h for one choice of the last stone: `last` is the index of the leaf

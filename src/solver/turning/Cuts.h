@@ -36,8 +36,8 @@ namespace pebblewalk {
 // from the current lines that is alone in its row (or column) can only be reached along its
 // column (row), and then no move is left. But its lonely row (column) is a vertex of degree one
 // whose only edge is fixed: a component of its own with one odd vertex, without the start. Two
-// such stones make two of those, and the parity test rejects the state; measured separately,
-// the rule never cut a single position more.
+// such stones make two of those, and the parity test rejects the state: the rule needs no test
+// of its own.
 //
 // End wall: a fixed stone alone on one of its lines (the current position not on either) must
 // be the last stone, and the end of the walk it forces must still be possible (EndWall.h).
@@ -55,7 +55,7 @@ namespace pebblewalk {
 // the other leaves: the parity test above holds with these edges fixed and the excluded ones
 // taken out of the graph of the others (fewer edges there only split its components). When no
 // choice passes, no walk clears the board. It costs one parity test per choice; on dense boards
-// it settles at once positions that the other tests leave to millions of positions of search.
+// it settles at once positions that the other tests leave to millions of nodes of search.
 enum class Cut { None, Unlinked, OddTrail, EndWall, Leaves };
 Cut FindCut(const Stones& stones, std::int32_t x, std::int32_t y, Axis next);
 // The leaves test alone, at any number of stones (FindCut applies it to larger positions only):

@@ -21,7 +21,7 @@ struct StateTag {
 // States proven to fail. A state that fails fails whatever sequence of moves reached it, so a
 // hit never changes which candidate is first to succeed; it only skips work. Hashed by the
 // stones' Zobrist key, each hit verified against the full key, bounded in size; when a bucket is
-// full the entry whose proof cost the fewest positions gives way.
+// full the entry whose proof cost the fewest nodes gives way.
 //
 // The table is reserved at its full size in zeroed memory that the system hands out page by page,
 // but only a prefix is in use: it starts small and grows by linear hashing while it fills, each

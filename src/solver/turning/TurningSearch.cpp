@@ -81,7 +81,7 @@ TurningSearch::Entered TurningSearch::Enter(Frame& f, MoveOrder order) {
     case MoveOrder::Ascending:
       break;
     case MoveOrder::Shuffled:
-      // Where every fixed order runs into the same dead region for millions of positions, short
+      // Where every fixed order runs into the same dead region for millions of nodes, short
       // attempts in random orders find a way within a few thousand: the heavy tail of depth-first
       // search is a matter of the order, and restarts in new ones cut it off.
       for (std::int8_t* end = last; end - first > 1; --end)
@@ -115,9 +115,8 @@ TurningSearch::Entered TurningSearch::Enter(Frame& f, MoveOrder order) {
 // going down the run removes only stones off the far lines.
 //
 // Without this, the search proves the far side hopeless once and then meets it again through
-// other orders of the stones on the near side. On the hint walks of dense boards this and the
-// gates it leaves (Enter) save about 6% of the positions (up to 12% on the hardest sets), at no
-// cost in time.
+// other orders of the stones on the near side. This and the gates it leaves (Enter) spare the
+// search those repeats at almost no cost.
 TurningSearch::Gate TurningSearch::GateOf(const Frame& failed) {
   Gate g;
   g.far = failed.stones;

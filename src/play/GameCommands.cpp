@@ -1,4 +1,4 @@
-#include "play/Commands.h"
+#include "play/GameCommands.h"
 
 #include "board/Drawing.h"
 #include "play/IntegerText.h"
