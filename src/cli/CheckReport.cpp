@@ -66,6 +66,11 @@ void WriteVerdictText(const CheckReport& report, const CliOptions& options, std:
   out << "ways to clear: " << report.ways->count;
   if (report.ways->count >= options.max) out << " or more";
   out << '\n';
+  if (report.found.size() >= 2) {
+    const std::size_t k = report.parting;
+    out << "first two ways part at pick-up " << k + 1 << ": " << Position(report.found[0][k])
+        << " or " << Position(report.found[1][k]) << '\n';
+  }
 }
 
 void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::ostream& out) {
@@ -88,8 +93,11 @@ void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::o
     json.Object("ways", JsonObject().Unsigned("count", 0).Bool("exact", true));
   if (report.ways) {
     const bool exact = !report.ways->stopped && report.ways->count < options.max;
-    json.Object("ways",
-                JsonObject().Unsigned("count", WaysKnown(*report.ways)).Bool("exact", exact));
+    JsonObject ways;
+    ways.Unsigned("count", WaysKnown(*report.ways)).Bool("exact", exact);
+    if (!report.found.empty()) ways.PositionLists("found", report.found);
+    if (report.found.size() >= 2) ways.Unsigned("partsAt", report.parting + 1);
+    json.Object("ways", ways);
   }
   const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped);
   json.Bool("stopped", stopped);

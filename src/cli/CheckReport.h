@@ -8,9 +8,9 @@
 
 #include "board/BoardState.h"
 #include "cli/CliOptions.h"
-#include "cli/SequenceCount.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
+#include "solver/ways/SequenceCount.h"
 
 namespace pebblewalk {
 
@@ -25,6 +25,10 @@ struct CheckReport {
   std::vector<Coord> outside;
   std::optional<HintResult> hint;     // once the search has run
   std::optional<SequenceCount> ways;  // with --count, once the board is known to be clearable
+  // The ways found in full (the hint's first), and where the first two part: the index of the
+  // first pick-up that differs. Known when the count is one, or stopped at two or more.
+  std::vector<std::vector<Coord>> found;
+  std::size_t parting = 0;
 };
 
 // What the file holds; the searches are the caller's.

@@ -14,11 +14,12 @@
 #include "cli/OutputFile.h"
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
-#include "cli/SequenceCount.h"
 #include "cli/StrictLoad.h"
 #include "cli/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
+#include "solver/ways/OneWay.h"
+#include "solver/ways/SequenceCount.h"
 
 namespace pebblewalk {
 
@@ -137,6 +138,34 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   return Report(options, run, sequence.outcome, sequence.positions, WalkField, out, err);
 }
 
+namespace {
+
+// Counts the ways to clear a clearable board into `report`. "One or several?" is decided with the
+// hint's questions, which also give the ways in full; any other bound counts them one by one, and
+// where there are several the decision still tells where two of them part.
+void CountWays(const BoardState& state, const CliOptions& options, const SearchControl& control,
+               CheckReport& report, RunStats& run) {
+  if (options.max != 2) {
+    report.ways = CountClearingSequences(state, options.max, control);
+    run.nodes += report.ways->nodes;
+    run.states = std::max(run.states, report.ways->states);
+    if (report.ways->stopped || report.ways->count < 2) return;
+  }
+  const OneWayCheck check = CheckOneWay(state, control);
+  run.nodes += check.nodes;
+  if (!report.ways) {
+    SequenceCount ways;
+    ways.stopped = check.verdict == OneWayCheck::Verdict::Stopped;
+    ways.count = std::min<std::uint64_t>(check.ways.size(), options.max);
+    report.ways = ways;
+  }
+  if (check.verdict == OneWayCheck::Verdict::Stopped) return;
+  report.found = check.ways;
+  report.parting = check.parting;
+}
+
+}  // namespace
+
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   PuzzleReadResult read;
   const std::optional<BoardState> state = Load(options, err, &read);
@@ -151,11 +180,8 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   HintStats stats;
   report.hint = FindHint(*state, control, &stats);
   AddHintStats(run, stats);
-  if (report.hint->outcome == HintOutcome::Mark && options.count) {
-    report.ways = CountClearingSequences(*state, options.max, control);
-    run.nodes += report.ways->nodes;
-    run.states = std::max(run.states, report.ways->states);
-  }
+  if (report.hint->outcome == HintOutcome::Mark && options.count)
+    CountWays(*state, options, control, report, run);
 
   if (options.json) {
     WriteCheckJson(report, options, out);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "cli/Random.h"
-#include "cli/SequenceCount.h"
 #include "rules/Heading.h"
 #include "solver/hint/Hint.h"
+#include "solver/ways/SequenceCount.h"
 
 namespace pebblewalk {
 

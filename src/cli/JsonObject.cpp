@@ -55,6 +55,22 @@ JsonObject& JsonObject::Positions(std::string_view key, const std::vector<Coord>
   return Field(key, list);
 }
 
+JsonObject& JsonObject::PositionLists(std::string_view key,
+                                      const std::vector<std::vector<Coord>>& lists) {
+  std::string text(1, '[');
+  for (const std::vector<Coord>& cells : lists) {
+    if (text.size() > 1) text += ',';
+    text += '[';
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (i > 0) text += ',';
+      AppendPosition(text, cells[i]);
+    }
+    text += ']';
+  }
+  text += ']';
+  return Field(key, text);
+}
+
 JsonObject& JsonObject::Object(std::string_view key, const JsonObject& object) {
   return Field(key, object.Text());
 }

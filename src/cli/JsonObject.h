@@ -19,6 +19,7 @@ class JsonObject {
   JsonObject& Null(std::string_view key);
   JsonObject& Position(std::string_view key, Coord at);
   JsonObject& Positions(std::string_view key, const std::vector<Coord>& cells);
+  JsonObject& PositionLists(std::string_view key, const std::vector<std::vector<Coord>>& lists);
   JsonObject& Object(std::string_view key, const JsonObject& object);
 
   // The object on one line, without a line end.

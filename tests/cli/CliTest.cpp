@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "CliRunner.h"
-#include "SlowCount.h"
 #include "SlowWalk.h"
 
 namespace pebblewalk::cli_testing {
@@ -69,7 +68,6 @@ const std::map<std::string, std::string>& Fixtures() {
       // them all, some 12 KB.
       {"spilled.txt", Puzzle(1, Square(0, 29))},
       // The hint finds a start at once; the count finds no way in seconds.
-      {"slowcount.txt", Puzzle(20, SlowCountStones())},
       {"slowwalk.txt", Puzzle(25, SlowWalkStones())},
   };
   return fixtures;
@@ -150,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Stopping on a stone and passing over it are one way: one from each end.
         CommandCase{{"check", "--count", "--max", "100", "line.txt"},
                     "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 1\nways to clear: 2\n",
+                    "clearable: yes, from 1 1\nways to clear: 2\n"
+                    "first two ways part at pick-up 1: 1 1 or 4 1\n",
                     0},
         CommandCase{{"check", "--count", "velmo.txt"},
                     "size: 10\nstones: 11\nnot drawn: none\noutside the search: none\n"
@@ -166,11 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         CommandCase{{"check", "--count", "--max", "5", "beyond.txt"},
                     "size: 5\nstones: 3\nnot drawn: 7 7\noutside the search: 7 7\n"
-                    "clearable: yes, from 1 1\nways to clear: 2\n",
+                    "clearable: yes, from 1 1\nways to clear: 2\n"
+                    "first two ways part at pick-up 1: 1 1 or 3 1\n",
                     0},
         CommandCase{{"check", "--count", "--max", "5", "repeated.txt"},
                     "size: 10\nstones: 2 (3 pairs, 1 repeated)\nnot drawn: none\n"
-                    "outside the search: none\nclearable: yes, from 1 1\nways to clear: 2\n",
+                    "outside the search: none\nclearable: yes, from 1 1\nways to clear: 2\n"
+                    "first two ways part at pick-up 1: 1 1 or 3 1\n",
                     0},
         CommandCase{{"--version"}, "pebblewalk-cli 1.1.0\n", 0}),
     [](const auto& info) { return CaseName(info.index, info.param.args); });
@@ -200,12 +201,12 @@ TEST_F(CliTest, TimeLimitStopsTheSearch) {
   EXPECT_NE(count.out.find("\nways to clear: at least "), std::string::npos) << count.out;
   EXPECT_TRUE(count.out.ends_with("\nStopped: time limit reached\n")) << count.out;
 
-  // Stopped before the count met a way of its own: the hint's way is still one.
-  const CliRun early = Run({"check", "--count", "--time-limit", "1", "slowcount.txt"});
+  // Stopped before the count met a way of its own (it walks the hint's way first, and meets the
+  // same slow hint): the hint's way is still one.
+  const CliRun early = Run({"check", "--count", "--time-limit", "0.5", "slowwalk.txt"});
   EXPECT_EQ(early.status, 3);
-  EXPECT_TRUE(
-      early.out.ends_with("clearable: yes, from 1 1\nways to clear: at least 1\n"
-                          "Stopped: time limit reached\n"))
+  EXPECT_NE(early.out.find("\nclearable: yes, from "), std::string::npos) << early.out;
+  EXPECT_TRUE(early.out.ends_with("\nways to clear: at least 1\nStopped: time limit reached\n"))
       << early.out;
 }
 

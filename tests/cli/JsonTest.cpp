@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CliRunner.h"
-#include "SlowCount.h"
 #include "SlowWalk.h"
 #include "board/BoardState.h"
 #include "puzzles/BuiltInBoards.h"
@@ -118,6 +117,8 @@ Facts TextOfCheck(const std::string& text) {
     } else if (line.starts_with("ways to clear: ")) {
       facts["ways.count"] = line.substr(15);
       facts["ways.exact"] = "true";
+    } else if (line.starts_with("first two ways part at pick-up ")) {
+      facts["ways.partsAt"] = line.substr(31, line.find(':') - 31);
     } else if (line == Stopped) {
       facts["stopped"] = "true";
     } else {
@@ -153,7 +154,12 @@ class TextAndJson {
   void ExpectSameFacts() const {
     const std::vector<Facts> read = ParseJson(json_);
     ASSERT_EQ(read.size(), expected_.size());
-    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i], expected_[i]) << names_[i];
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      // The text names where two ways part; only the JSON lists them in full.
+      Facts json = read[i];
+      json.erase("ways.found");
+      EXPECT_EQ(json, expected_[i]) << names_[i];
+    }
   }
 
  private:
@@ -194,11 +200,11 @@ TEST(Json, AgreesWithTheTextOnOddBoards) {
   const std::string line = dir.Write("line.txt", Puzzle(10, {{1, 1}, {2, 1}, {4, 1}}));
   runs.Run({"hint", "--moves", "1 1"}, line);
   runs.Run({"solve", "--at", "-1 -1 2 1"}, line);
-  // Stopped by the time limit: in the search, and in the count before it found a way.
-  runs.Run({"solve", "--time-limit", "0.05"},
-           dir.Write("slowwalk.txt", Puzzle(25, SlowWalkStones())));
-  runs.Run({"check", "--count", "--time-limit", "1"},
-           dir.Write("slowcount.txt", Puzzle(20, SlowCountStones())));
+  // Stopped by the time limit: in the search, and in the count before it found a way (the count
+  // walks the hint's way first, and meets the same slow hint).
+  const std::string slowWalk = dir.Write("slowwalk.txt", Puzzle(25, SlowWalkStones()));
+  runs.Run({"solve", "--time-limit", "0.05"}, slowWalk);
+  runs.Run({"check", "--count", "--time-limit", "0.5"}, slowWalk);
   runs.ExpectSameFacts();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <limits>
 #include <set>
 #include <vector>
@@ -9,14 +10,14 @@
 #include "board/Picture.h"
 #include "cli/Generate.h"
 #include "cli/Random.h"
-#include "cli/SequenceCount.h"
 #include "play/Click.h"
+#include "rules/Replay.h"
+#include "solver/ways/OneWay.h"
+#include "solver/ways/SequenceCount.h"
 #include "support/FakeDialogs.h"
 
 namespace pebblewalk {
 namespace {
-
-using PickUpOrder = std::vector<Coord>;
 
 // Every pick-up order of a board found the slow way: every start the hint may mark, then every
 // click on every intersection that the game accepts as a move, played by the game itself.
@@ -123,6 +124,75 @@ TEST(WayCount, CountsEveryPickUpOrderOfTheGameOnce) {
   // The random boards reach both answers that matter to a puzzle author.
   EXPECT_GT(clearable - several, 50);
   EXPECT_GT(several, 50);
+}
+
+// A pick-up order played as moves from stone to stone: each next stone lies on a line with the
+// last, so each step is a move of its own.
+bool ClearsTheBoard(const BoardState& state, const PickUpOrder& order) {
+  if (order.empty()) return false;
+  return ReplayClears(state.Board, {state.Cols, state.Rows}, {{-1, -1}, order.front()},
+                      {order.begin() + 1, order.end()});
+}
+
+// Stones laid along a walk of 20 to 30 stones, now and then with one taken away or one added:
+// the counter still finishes there, and every answer comes up.
+BoardState LargerBoard(Random& random) {
+  GenerateRequest request;
+  request.size = static_cast<std::int32_t>(10 + random.Below(4));
+  request.stones = static_cast<std::int32_t>(20 + random.Below(11));
+  request.seed = random.Next();
+  BoardState state = GeneratePuzzle(request).value_or(BoardState{});
+  const auto cell = [&] { return static_cast<std::int32_t>(random.Below(10)); };
+  switch (random.Below(3)) {
+    case 0:
+      SetCell(state.Board, cell(), cell(), true);
+      break;
+    case 1:
+      for (std::int32_t x = cell(), y = 0; y < MaxGrid; ++y)
+        if (HasStone(state.Board, x, y)) {
+          SetCell(state.Board, x, y, false);
+          break;
+        }
+      break;
+    default:
+      break;
+  }
+  return state;
+}
+
+// The decision by the hint's questions gives the counter's answer, and every way it reports is a
+// way: it clears the board under the game's rules, and two ways part where it says.
+TEST(WayCount, OneWayCheckAgreesWithTheCount) {
+  Random random(20261218);
+  int counts[3] = {0, 0, 0};
+  for (int board = 0; board < 450; ++board) {
+    const BoardState state = board % 3 == 0   ? ScatteredBoard(random)
+                             : board % 3 == 1 ? WalkedBoard(random, board % 6 == 1)
+                                              : LargerBoard(random);
+    const std::uint64_t count = CountClearingSequences(state, 2).count;
+    const OneWayCheck check = CheckOneWay(state);
+    using Verdict = OneWayCheck::Verdict;
+    const Verdict expected = count == 0   ? Verdict::None
+                             : count == 1 ? Verdict::One
+                                          : Verdict::Several;
+    ASSERT_EQ(check.verdict, expected) << "board " << board;
+    ++counts[count];
+    ASSERT_EQ(check.ways.size(), count) << "board " << board;
+    for (const PickUpOrder& way : check.ways) ASSERT_TRUE(ClearsTheBoard(state, way));
+    if (count == 2) {
+      const PickUpOrder& a = check.ways[0];
+      const PickUpOrder& b = check.ways[1];
+      ASSERT_TRUE(
+          std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(check.parting), b.begin()));
+      ASSERT_NE(a[check.parting], b[check.parting]);
+    }
+  }
+  std::cout << counts[0] << " boards with no way, " << counts[1] << " with one, " << counts[2]
+            << " with more\n";
+  // The boards reach all three answers often.
+  EXPECT_GT(counts[0], 30);
+  EXPECT_GT(counts[1], 30);
+  EXPECT_GT(counts[2], 30);
 }
 
 TEST(WayCount, PassingOverAStoneAndStoppingOnItAreOneWay) {

@@ -1,4 +1,4 @@
-#include "cli/SequenceCount.h"
+#include "solver/ways/SequenceCount.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,147 @@
+#include "solver/ways/OneWay.h"
+
+#include <optional>
+
+#include "rules/Heading.h"
+#include "solver/hint/Hint.h"
+
+namespace pebblewalk {
+
+namespace {
+
+using Verdict = OneWayCheck::Verdict;
+
+// A game in progress on the board `shape` was loaded as: the stones of `board` (the one the
+// player stands on included), the player at `current`, having come from `previous`.
+BoardState GameAt(const BoardState& shape, const Grid& board, Coord previous, Coord current) {
+  BoardState game = shape;
+  game.Board = board;
+  game.EnterPlayAt(previous, current);
+  return game;
+}
+
+// Plays on from `game` by the hint's marks until the board is cleared, appending the pick-ups to
+// `order` (which ends with the stone the player stands on). Mark once cleared.
+HintOutcome FollowHints(BoardState game, PickUpOrder& order, const SearchControl& control,
+                        OneWayCheck& check) {
+  for (;;) {
+    HintStats stats;
+    const HintResult hint = FindHint(game, control, &stats);
+    check.nodes += stats.nodes;
+    ++check.questions;
+    if (hint.outcome != HintOutcome::Mark) return hint.outcome;
+    const Coord from{game.CurX, game.CurY};
+    PickUp(game.Board, from, hint.at, order);
+    SetCell(game.Board, hint.at.x, hint.at.y, false);
+    if (IsCleared(game.Board)) return HintOutcome::Mark;
+    SetCell(game.Board, hint.at.x, hint.at.y, true);
+    game.EnterPlayAt(from, hint.at);
+  }
+}
+
+// The nearest stone of `board` going `way` from `at`, if any.
+std::optional<Coord> Nearest(const Grid& board, Coord at, Heading way) {
+  const Coord step = StepOf(way);
+  for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y); c = {c.x + step.x, c.y + step.y})
+    if (HasStone(board, c.x, c.y)) return c;
+  return std::nullopt;
+}
+
+// Whether a way goes on from `game` (the player on its current stone), asked as a move hint; the
+// way is completed into `order` when it does. Stopped when the hint was stopped.
+HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchControl& control,
+                  OneWayCheck& check) {
+  Grid rest = game.Board;
+  SetCell(rest, game.CurX, game.CurY, false);
+  if (IsCleared(rest)) return HintOutcome::Mark;  // the stone stood on was the last one
+  return FollowHints(game, order, control, check);
+}
+
+}  // namespace
+
+OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
+  OneWayCheck check;
+  BoardState start = InPlay(given);
+  start.EnterPlayWaitingForStart();
+
+  // The hint's way, W.
+  HintStats stats;
+  const HintResult first = FindHint(start, control, &stats);
+  check.nodes += stats.nodes;
+  ++check.questions;
+  if (first.outcome != HintOutcome::Mark) {
+    check.verdict = first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
+    return check;
+  }
+  PickUpOrder way{first.at};
+  const HintOutcome walked =
+      FollowHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
+  if (walked != HintOutcome::Mark) {
+    // The hint marks a start only where a way begins, so only a stop gets here.
+    check.verdict = Verdict::Stopped;
+    return check;
+  }
+  check.ways.push_back(way);
+
+  // Another way that keeps to W for the first k + 1 pick-ups and then takes `other`.
+  const auto parted = [&](std::size_t k, Coord other, PickUpOrder order) {
+    check.ways.push_back(std::move(order));
+    check.parting = k + 1;
+    check.verdict = Verdict::Several;
+    (void)other;
+  };
+
+  // Leaving W after pick-up k: the stones still there, and the player on way[k].
+  std::vector<Grid> left(way.size());
+  Grid board = start.Board;
+  for (std::size_t k = 0; k < way.size(); ++k) {
+    SetCell(board, way[k].x, way[k].y, false);
+    left[k] = board;
+  }
+  for (std::size_t k = way.size() - 1; k-- > 0;) {
+    const Coord at = way[k];
+    const Heading last = k == 0 ? Heading::None : HeadingOfMove(way[k - 1], at);
+    for (const Heading next : Directions) {
+      if (!MayGo(last, next)) continue;
+      const std::optional<Coord> other = Nearest(left[k], at, next);
+      if (!other || *other == way[k + 1]) continue;
+      PickUpOrder order(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+      order.push_back(*other);
+      Grid rest = left[k];
+      // What the move to `other` passes over is nothing: it is the nearest stone that way.
+      const HintOutcome on = WayOn(GameAt(start, rest, at, *other), order, control, check);
+      if (on == HintOutcome::Stopped) {
+        check.verdict = Verdict::Stopped;
+        return check;
+      }
+      if (on == HintOutcome::Mark) {
+        parted(k, *other, std::move(order));
+        return check;
+      }
+    }
+  }
+
+  // Starting on another stone.
+  for (std::int32_t x = 0; x < start.Cols; ++x)
+    for (std::int32_t y = 0; y < start.Rows; ++y) {
+      const Coord other{x, y};
+      if (!HasStone(start.Board, x, y) || other == way.front()) continue;
+      PickUpOrder order{other};
+      const HintOutcome on =
+          WayOn(GameAt(start, start.Board, {-1, -1}, other), order, control, check);
+      if (on == HintOutcome::Stopped) {
+        check.verdict = Verdict::Stopped;
+        return check;
+      }
+      if (on == HintOutcome::Mark) {
+        check.ways.push_back(std::move(order));
+        check.parting = 0;
+        check.verdict = Verdict::Several;
+        return check;
+      }
+    }
+  check.verdict = Verdict::One;
+  return check;
+}
+
+}  // namespace pebblewalk

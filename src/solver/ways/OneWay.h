@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardState.h"
+#include "solver/common/SearchControl.h"
+#include "solver/ways/PickUpOrder.h"
+
+namespace pebblewalk {
+
+// Whether a board waiting for its start has no way to clear it, exactly one, or more.
+struct OneWayCheck {
+  enum class Verdict { None, One, Several, Stopped };
+  Verdict verdict = Verdict::Stopped;
+  // The ways found, in full: the hint's way first, then a second one where there is one.
+  std::vector<PickUpOrder> ways;
+  // Where the two ways part: the index in both of the first pick-up that differs.
+  std::size_t parting = 0;
+  std::uint64_t nodes = 0;
+  int questions = 0;  // hints asked
+};
+
+// Decides it with the hint's own questions. The hint's way W is found first. Any other way leaves
+// W at some pick-up: it starts on another stone, or after the same first k pick-ups it goes
+// another way than W from the k-th stone, and then its next pick-up is the nearest stone that
+// way (going further picks that stone up first). So there is exactly one way when no other start
+// and no other way on from any stone of W leads to a cleared board, and each of those is one move
+// hint. They are asked from W's end backwards, where few stones are left and a second way, if
+// any, is found soonest.
+//
+// Ways are counted as the way counter counts them: the stones in play, every start inside the
+// board. The answer depends on the control's cancel flag alone, never on timing.
+OneWayCheck CheckOneWay(const BoardState& state, const SearchControl& control = {});
+
+}  // namespace pebblewalk

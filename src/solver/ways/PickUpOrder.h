@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "board/BoardState.h"
+
+namespace pebblewalk {
+
+// A way to clear a board, as the order in which its stones leave: the stone the player starts
+// on, then the stones each move passes over and the stone it ends on, nearest first. Moving past
+// a stone and stopping on it on the way give the same order.
+using PickUpOrder = std::vector<Coord>;
+
+// Plays the move from `from` to `to` on `board` as the game does: empties the path, `from`
+// included, and leaves the stone at `to` where the player now stands. Appends to `order` what the
+// move picks up after the stone the player leaves (already in `order`): the stones it passes
+// over, nearest first, then the one it ends on.
+void PickUp(Grid& board, Coord from, Coord to, PickUpOrder& order);
+
+}  // namespace pebblewalk
