@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "cli/Random.h"
+#include "cli/UniqueBoard.h"
 #include "rules/Heading.h"
 #include "solver/hint/Hint.h"
-#include "solver/ways/SequenceCount.h"
 
 namespace pebblewalk {
 
@@ -92,12 +92,16 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
   GenerateReport local;
   GenerateReport& cost = report != nullptr ? *report : local;
 
+  if (request.unique) {
+    std::optional<BoardState> board =
+        GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost.nodes);
+    return board;
+  }
   for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {
     ++cost.attempts;
     // Unique boards come from open walks; otherwise compact walks take turns with open ones,
     // so that crowded boards can be laid too.
-    const WalkStyle style =
-        !request.unique && attempt % 2 == 1 ? WalkStyle::Compact : WalkStyle::Open;
+    const WalkStyle style = attempt % 2 == 1 ? WalkStyle::Compact : WalkStyle::Open;
     const std::vector<Coord> stones =
         LayWalk(request.size, request.stones, style, random, cost.nodes);
     if (stones.empty()) continue;
@@ -111,16 +115,6 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
     const HintResult hint = FindHint(state, control, &stats);
     cost.nodes += stats.nodes;
     if (hint.outcome != HintOutcome::Mark) continue;
-    if (request.unique) {
-      // The walk itself clears the board from its first stone; a hint that marks another start
-      // knows a second way.
-      if (hint.at != stones.front()) continue;
-      SearchControl counting = control;
-      counting.nodeLimit = CountNodeLimit;
-      const SequenceCount ways = CountClearingSequences(state, 2, counting);
-      cost.nodes += ways.nodes;
-      if (ways.stopped || ways.count != 1) continue;
-    }
     return state;
   }
   return std::nullopt;

@@ -25,6 +25,8 @@ inline constexpr int MaxGenerateAttempts = 20000;
 inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
 inline constexpr std::uint64_t CountNodeLimit = 300'000;
 inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
+// A unique board is grown stone by stone, each checked by the hint's questions (UniqueBoard.h).
+inline constexpr std::uint64_t MaxUniqueNodes = 1'000'000'000;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search (and, for a unique board, by counting the

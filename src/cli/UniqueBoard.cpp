@@ -1,0 +1,193 @@
+#include "cli/UniqueBoard.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/Heading.h"
+#include "solver/hint/Hint.h"
+#include "solver/ways/OneWay.h"
+
+namespace pebblewalk {
+
+namespace {
+
+// How much more likely a stone becomes where a later move passes over its place: the way then
+// cannot simply be played backwards.
+constexpr std::uint64_t CrossingPreference = 40;
+// Candidates tried for each stone before the one after it is given up, and the nodes one
+// question of the growth may take.
+constexpr int TriesPerStone = 6;
+constexpr std::uint64_t QuestionNodes = 200'000;
+constexpr std::uint64_t CheckNodes = 4'000'000;
+
+// The way is grown from its end: `way` holds its pick-ups from the last one back to the stone
+// the next growth step comes before. Each stone added comes before the first one so far, on its
+// row or column, with no stone between; and once it is there, the way's move onto that first
+// stone is known, and with it every other way the rule leaves open from it. Those must all fail,
+// and they only ever meet the stones after it, which are all laid already: a check made then
+// holds for good, however the way grows before it.
+class Growth {
+ public:
+  Growth(std::int32_t size, std::int32_t target, Random& random, std::uint64_t budget,
+         std::uint64_t& nodes)
+      : size_(size), target_(target), random_(random), budget_(budget), nodes_(nodes) {
+    shape_.SetSize(size);
+  }
+
+  std::optional<BoardState> Run() {
+    while (nodes_ < budget_) {
+      way_.clear();
+      board_ = {};
+      crossed_ = {};
+      const Coord last{Interior(), Interior()};
+      Place(last);
+      if (Grow()) return Board();
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::int32_t Interior() {
+    return 1 + static_cast<std::int32_t>(random_.Below(static_cast<std::uint64_t>(size_ - 1)));
+  }
+  bool InInterior(Coord c) const { return c.x >= 1 && c.x < size_ && c.y >= 1 && c.y < size_; }
+
+  BoardState Board() const {
+    BoardState state = shape_;
+    state.Board = board_;
+    state.EnterPlayWaitingForStart();
+    return state;
+  }
+
+  void Place(Coord c) {
+    way_.push_back(c);
+    SetCell(board_, c.x, c.y, true);
+  }
+  void Unplace() {
+    const Coord c = way_.back();
+    way_.pop_back();
+    SetCell(board_, c.x, c.y, false);
+  }
+
+  // Marks the cells strictly between `from` and `to` as passed over, by `delta`.
+  void Cross(Coord from, Coord to, int delta) {
+    const Coord step = StepOf(HeadingOfMove(from, to));
+    for (Coord c{from.x + step.x, from.y + step.y}; c != to; c = {c.x + step.x, c.y + step.y})
+      crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] += delta;
+  }
+
+  // Where the way leaves its first stone so far: none when that stone is the last.
+  Heading Onward() const {
+    return way_.size() < 2 ? Heading::None : HeadingOfMove(way_.back(), way_[way_.size() - 2]);
+  }
+
+  // Grows the way stone by stone until it has the target, trying a few places for each stone and
+  // going back a stone where none of them works; the finished board must pass the full check.
+  bool Grow() {
+    if (nodes_ >= budget_) return false;
+    if (static_cast<std::int32_t>(way_.size()) == target_) return OnlyWay();
+    std::vector<Coord> places = Places();
+    for (int tries = 0; tries < TriesPerStone && !places.empty(); ++tries) {
+      const Coord before = TakeWeighted(places);
+      const Coord first = way_.back();
+      if (!OthersFailAt(first, HeadingOfMove(before, first))) continue;
+      Cross(before, first, 1);
+      Place(before);
+      if (Grow()) return true;
+      Unplace();
+      Cross(before, first, -1);
+    }
+    return false;
+  }
+
+  // The free interior cells on the first stone's row and column from which a move reaches it
+  // with nothing between, and goes on from it without turning back.
+  std::vector<Coord> Places() const {
+    std::vector<Coord> places;
+    const Coord first = way_.back();
+    const Heading onward = Onward();
+    for (const Heading away : Directions) {
+      if (away == onward) continue;  // the move in would come back along the way out
+      const Coord step = StepOf(away);
+      for (Coord c{first.x + step.x, first.y + step.y};
+           InInterior(c) && !HasStone(board_, c.x, c.y); c = {c.x + step.x, c.y + step.y})
+        places.push_back(c);
+    }
+    return places;
+  }
+
+  Coord TakeWeighted(std::vector<Coord>& places) {
+    std::uint64_t total = 0;
+    const auto weight = [&](Coord c) {
+      return crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] > 0 ? CrossingPreference : 1;
+    };
+    for (const Coord c : places) total += weight(c);
+    std::uint64_t pick = random_.Below(total);
+    std::size_t i = 0;
+    while (pick >= weight(places[i])) pick -= weight(places[i++]);
+    const Coord chosen = places[i];
+    places.erase(places.begin() + static_cast<std::ptrdiff_t>(i));
+    return chosen;
+  }
+
+  // Whether every way on from `at` but the way's own fails, the player having arrived going
+  // `arrived`: the stones still there are those laid after it.
+  bool OthersFailAt(Coord at, Heading arrived) {
+    const Heading onward = Onward();
+    if (onward == Heading::None) return true;  // the last stone: nothing is left
+    Grid rest = board_;
+    SetCell(rest, at.x, at.y, false);
+    for (const Heading way : Directions) {
+      if (way == onward || !MayGo(arrived, way)) continue;
+      const Coord step = StepOf(way);
+      for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y);
+           c = {c.x + step.x, c.y + step.y}) {
+        if (!HasStone(rest, c.x, c.y)) continue;
+        if (!NoWayOn(rest, at, c)) return false;
+        break;
+      }
+    }
+    return true;
+  }
+
+  // Whether no way clears `rest` once the player has moved from `from` to its stone `to`.
+  bool NoWayOn(const Grid& rest, Coord from, Coord to) {
+    Grid after = rest;
+    SetCell(after, to.x, to.y, false);
+    if (IsCleared(after)) return false;  // that move alone ends another way
+    BoardState game = shape_;
+    game.Board = rest;
+    game.EnterPlayAt(from, to);
+    HintStats stats;
+    const HintResult hint = FindHint(game, {.nodeLimit = QuestionNodes}, &stats);
+    nodes_ += stats.nodes;
+    return hint.outcome == HintOutcome::Unsolvable;
+  }
+
+  // The whole board's check: no other start, and no other way anywhere along the hint's way.
+  bool OnlyWay() {
+    const OneWayCheck check = CheckOneWay(Board(), {.nodeLimit = CheckNodes});
+    nodes_ += check.nodes;
+    return check.verdict == OneWayCheck::Verdict::One;
+  }
+
+  std::int32_t size_;
+  std::int32_t target_;
+  Random& random_;
+  std::uint64_t budget_;
+  std::uint64_t& nodes_;
+  BoardState shape_;
+  std::vector<Coord> way_;
+  Grid board_{};
+  std::array<int, MaxGrid * MaxGrid> crossed_{};
+};
+
+}  // namespace
+
+std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
+                                          std::uint64_t nodeBudget, std::uint64_t& nodes) {
+  if (size < 2 || stones < 2) return std::nullopt;
+  return Growth(size, stones, random, nodeBudget, nodes).Run();
+}
+
+}  // namespace pebblewalk
