@@ -14,7 +14,7 @@ version=$4
 with_app=$5
 with_cli=$6
 
-for tool in desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian; do
+for tool in desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian readelf; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool not found (scripts/install-deps.sh installs it)"
     exit 77
@@ -123,6 +123,28 @@ if [ "$with_app" = 1 ]; then
   done
 fi
 
+# Every installed program is hardened as Debian hardens its own: position-independent, every
+# relocation resolved at start and then made read-only, the stack protector, and glibc's
+# checked functions (where the program calls any function glibc has a checked variant of).
+hardening_faults() {
+  readelf -dW "$1" >"$work/dynamic" 2>&1
+  readelf --dyn-syms -W "$1" >"$work/symbols" 2>&1
+  readelf -hW "$1" | grep -q 'Type:[[:space:]]*DYN' && grep -q 'FLAGS_1.*PIE' "$work/dynamic" ||
+    echo "not position-independent"
+  readelf -lW "$1" | grep -q GNU_RELRO || echo "no read-only relocations (RELRO)"
+  grep -Eq 'BIND_NOW|FLAGS_1.*[[:space:]]NOW' "$work/dynamic" || echo "symbols not bound at start (BIND_NOW)"
+  grep -q '__stack_chk_fail' "$work/symbols" || echo "no stack protector"
+  if ! grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$work/symbols" &&
+    grep -Eq ' (memcpy|memmove|memset|strcpy|strcat|strncpy|sprintf|snprintf|vsnprintf|fprintf|printf|read|fgets|realpath)(@|$)' "$work/symbols"; then
+    echo "no checked functions (_FORTIFY_SOURCE)"
+  fi
+}
+for exe in bin/Pebblewalk bin/pebblewalk-cli libexec/pebblewalk/pebblewalk-sat; do
+  [ -f "$root/$exe" ] || continue
+  hardening_faults "$root/$exe" >"$work/faults"
+  while read -r fault; do fail "$prefix/$exe: $fault"; done <"$work/faults"
+done
+
 grep -q "2026 The Pebblewalk developers" "$root/share/doc/pebblewalk/copyright" || fail "copyright file lacks the copyright line"
 
 # The installed tool reads the installed sample boards.
@@ -195,10 +217,14 @@ if grep -v '^usr/' "$work/contents" | grep -q .; then
 fi
 
 # Debian's own checks: any error fails; warnings and notes are shown for the log.
-if ! lintian --fail-on error "$deb" >"$work/lintian" 2>&1; then
+# Notes are shown too (--display-info): some hardening tags are only notes.
+if ! lintian --display-info --fail-on error "$deb" >"$work/lintian" 2>&1; then
   fail "lintian finds errors in $(basename "$deb")"
 fi
 grep -v '^running with root privileges' "$work/lintian"
+if grep -q 'hardening-' "$work/lintian"; then
+  fail "lintian finds programs built without hardening: $(grep 'hardening-' "$work/lintian" | tr '\n' ' ')"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
