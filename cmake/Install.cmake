@@ -83,6 +83,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # binaries themselves, so they follow whatever the build linked against. The SAT solver
 # (libcadical-dev) is a static library built into both programs: it needs no package at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is laid out for Tahoma, which Debian has only as fonts-wine's stand-in; the game
+# loads that file by its path, so no library dependency shows it. CPack adds the libraries'
+# packages after it.
+if(TARGET Pebblewalk)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGames.cmake)
 # The summary above becomes the first line; CPack indents these lines for the control file.
