@@ -16,8 +16,9 @@ namespace pebblewalk {
 // with a single name, or a name with no file yet, is replaced through a new file in the same
 // folder: written, flushed to the disk, and only then renamed over the target; the folder is
 // flushed after the rename, so that the new name survives a power cut too. A failure up to the
-// rename never leaves a cut-off file nor destroys the old one. A folder that cannot be flushed
+// rename never leaves a cut-off file nor destroys the old one. A folder whose flush fails
 // fails the save after the rename: the new file is in place, but the disk may still lose it.
+// A folder we may write but not read cannot be opened to be flushed, and is left unflushed.
 // The new file takes over the old one's owner, group and mode; a brand new file gets those of
 // any newly created file. Everything else is written into, as a plain open for writing does,
 // and flushed when it is a file on a disk: a FIFO (refused at once when nobody reads it), a

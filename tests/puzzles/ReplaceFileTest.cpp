@@ -221,6 +221,20 @@ TEST_F(ReplaceFile, LockedFolderWritesExistingFileOnly) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// A folder we may write but not read cannot be opened to be flushed: the save goes ahead with
+// the file itself on the disk, rather than failing in every such folder.
+TEST_F(ReplaceFile, WriteOnlyFolderTakesTheSave) {
+  const std::string folder = PathOf("drop");
+  fs::create_directory(folder);
+  fs::permissions(dir_, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                              fs::perms::group_exec | fs::perms::others_write |
+                              fs::perms::others_exec);
+  ExpectWriteAsNobody([&] { return WriteFileReplacing(folder + "/puzzle.txt", Bytes); }, true);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(Contents(folder + "/puzzle.txt"), Bytes);
+}
+
 // Going through the folder must not get around a file's own write protection.
 TEST_F(ReplaceFile, ReadOnlyFileIsRefusedAndKept) {
   const std::string path = PathOf("read-only.txt");
