@@ -11,8 +11,9 @@ add_compile_options(-fstack-protector-strong)
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 
 # The checked functions need the optimiser's knowledge of object sizes: without -O glibc only
-# warns that it can do nothing. Under the sanitizers, AddressSanitizer checks every access
-# itself and does not intercept the checked variants, so they would hide faults from it.
-if(NOT PEBBLEWALK_SANITIZE)
+# warns that it can do nothing. Under the sanitizers (and in the fuzzers, built with them),
+# AddressSanitizer checks every access itself and does not intercept the checked variants, so
+# they would hide faults from it.
+if(NOT PEBBLEWALK_SANITIZE AND NOT PEBBLEWALK_BUILD_FUZZ)
   add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
 endif()
