@@ -13,7 +13,11 @@ add_link_options(LINKER:-z,relro LINKER:-z,now)
 # The checked functions need the optimiser's knowledge of object sizes: without -O glibc only
 # warns that it can do nothing. Under the sanitizers (and in the fuzzers, built with them),
 # AddressSanitizer checks every access itself and does not intercept the checked variants, so
-# they would hide faults from it.
-if(NOT PEBBLEWALK_SANITIZE AND NOT PEBBLEWALK_BUILD_FUZZ)
-  add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+# they would hide faults from it. The install test reads PEBBLEWALK_FORTIFY to know what to
+# expect of the programs.
+set(PEBBLEWALK_FORTIFY OFF)
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT PEBBLEWALK_SANITIZE
+   AND NOT PEBBLEWALK_BUILD_FUZZ)
+  set(PEBBLEWALK_FORTIFY ON)
+  add_compile_options(-D_FORTIFY_SOURCE=2)
 endif()

@@ -2,8 +2,9 @@
 # Installs the build into a throw-away home-style prefix and builds the Debian package,
 # then checks what landed where.
 #
-# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI
-#   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist.
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI FORTIFIED
+#   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist; FORTIFIED
+#   is 1 when the build uses _FORTIFY_SOURCE (optimised builds without the sanitizers).
 # Exits 77 (reported by CTest as skipped) when a packaging tool is missing.
 set -u
 
@@ -13,6 +14,7 @@ build=$3
 version=$4
 with_app=$5
 with_cli=$6
+fortified=$7
 
 for tool in appstreamcli desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian readelf; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -155,7 +157,7 @@ done
 # _FORTIFY_SOURCE turns a call into glibc's checked variant only where the compiler knows the
 # size of the buffer. The tool has such calls; the game and the SAT solver have none of their
 # own (see data/debian/lintian-overrides).
-if [ "$with_cli" = 1 ] && [ "$checked" = 0 ]; then
+if [ "$fortified" = 1 ] && [ "$with_cli" = 1 ] && [ "$checked" = 0 ]; then
   fail "no installed program calls a checked function: built without _FORTIFY_SOURCE"
 fi
 
@@ -240,8 +242,15 @@ if ! lintian --display-info --fail-on error "$deb" >"$work/lintian" 2>&1; then
   fail "lintian finds errors in $(basename "$deb")"
 fi
 grep -v '^running with root privileges' "$work/lintian"
-if grep -q 'hardening-' "$work/lintian"; then
-  fail "lintian finds programs built without hardening: $(grep 'hardening-' "$work/lintian" | tr '\n' ' ')"
+# A build without _FORTIFY_SOURCE (a sanitizer or debug build) is not one to ship, but all the
+# rest of the hardening holds for it too.
+if [ "$fortified" = 1 ]; then
+  grep 'hardening-' "$work/lintian" >"$work/unhardened"
+else
+  grep 'hardening-' "$work/lintian" | grep -v 'hardening-no-fortify-functions' >"$work/unhardened"
+fi
+if [ -s "$work/unhardened" ]; then
+  fail "lintian finds programs built without hardening: $(tr '\n' ' ' <"$work/unhardened")"
 fi
 
 if [ "$failures" -ne 0 ]; then
