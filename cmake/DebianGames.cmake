@@ -12,3 +12,12 @@ foreach(program IN LISTS programs)
   file(RENAME "${program}" "${staged}/games/${name}")
 endforeach()
 file(REMOVE_RECURSE "${staged}/bin")
+
+# Lintian's overrides, with the reason for each, where lintian looks for them in an installed
+# package. Only the package has them: they name its paths.
+# (COPY, not INSTALL: CPack has set DESTDIR, which INSTALL would put in front of the path.)
+file(COPY ${CPACK_PEBBLEWALK_LINTIAN_OVERRIDES}
+     DESTINATION ${staged}/share/lintian/overrides
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(RENAME ${staged}/share/lintian/overrides/lintian-overrides
+     ${staged}/share/lintian/overrides/pebblewalk)

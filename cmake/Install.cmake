@@ -31,6 +31,34 @@ foreach(source man/Pebblewalk.6 man/pebblewalk-cli.1 debian/changelog)
 endforeach()
 add_custom_target(pebblewalk_gzipped_docs ALL DEPENDS ${PEBBLEWALK_GZIPPED})
 
+# AppStream metadata, for software centres. AppStream wants the id to be a reverse domain name
+# (the desktop entry keeps its plain name and is named in the file); the release is the
+# changelog's latest, so that the two cannot disagree.
+set(PEBBLEWALK_APPSTREAM_ID org.example.pebblewalk)
+# Whoever publishes the game puts its web page here; the screenshot is expected there as
+# screenshot.png (docs/screenshot.png).
+set(PEBBLEWALK_HOMEPAGE "https://pebblewalk.example.org"
+    CACHE STRING "Web page named in the AppStream metadata, with the screenshot under it")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PEBBLEWALK_DATA_DIR}/debian/changelog)
+file(READ ${PEBBLEWALK_DATA_DIR}/debian/changelog changelog)
+if(NOT changelog MATCHES "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9]+)")
+  message(FATAL_ERROR "data/debian/changelog: no date on the latest entry's trailer line")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+if(day LESS 10)
+  set(day 0${day})
+endif()
+if(month LESS 10)
+  set(month 0${month})
+endif()
+set(PEBBLEWALK_RELEASE_DATE ${year}-${month}-${day})
+set(PEBBLEWALK_METAINFO ${PROJECT_BINARY_DIR}/${PEBBLEWALK_APPSTREAM_ID}.metainfo.xml)
+configure_file(${PEBBLEWALK_DATA_DIR}/metainfo.xml.in ${PEBBLEWALK_METAINFO} @ONLY)
+
 if(TARGET Pebblewalk)
   install(TARGETS Pebblewalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PEBBLEWALK_DATA_DIR}/pebblewalk.desktop
@@ -40,12 +68,16 @@ if(TARGET Pebblewalk)
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   install(FILES ${PEBBLEWALK_GZIP_DIR}/Pebblewalk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${PEBBLEWALK_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 endif()
 
 if(TARGET pebblewalk-cli)
   install(TARGETS pebblewalk-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PEBBLEWALK_GZIP_DIR}/pebblewalk-cli.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # Where bash-completion looks for a program's completion when it is first completed.
+  install(FILES ${PEBBLEWALK_BASH_COMPLETION}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions)
   # The sample boards as puzzle files, for trying the tool on (written by the build).
   install(FILES ${PEBBLEWALK_SAMPLE_BOARD_FILES}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/pebblewalk/boards)
@@ -83,8 +115,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # binaries themselves, so they follow whatever the build linked against. The SAT solver
 # (libcadical-dev) is a static library built into both programs: it needs no package at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window is laid out for Tahoma, which Debian has only as fonts-wine's stand-in; the game
+# loads that file by its path, so no library dependency shows it. CPack adds the libraries'
+# packages after it.
+if(TARGET Pebblewalk)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+endif()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianGames.cmake)
+set(CPACK_PEBBLEWALK_LINTIAN_OVERRIDES ${PEBBLEWALK_DATA_DIR}/debian/lintian-overrides)
 # The summary above becomes the first line; CPack indents these lines for the control file.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Pebblewalk is a single-window puzzle game. Stones sit on the crossings of a

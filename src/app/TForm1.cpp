@@ -1,10 +1,10 @@
 #include "app/TForm1.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <exception>
 
+#include "app/FormFont.h"
 #include "app/ShowHint.h"
 #include "play/Click.h"
 #include "play/GameCommands.h"
@@ -20,15 +20,6 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, int left, int top)
   auto* button = new QPushButton(QString::fromLatin1(caption), parent);
   button->setGeometry(left, top, 75, 25);
   return button;
-}
-
-QFont FormFont() {
-  // Tahoma 8 pt at 96 dpi is 11 pixels; where Tahoma is missing the font matcher falls back
-  // to the nearest sans serif.
-  QFont font(QStringLiteral("Tahoma"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
 }
 
 }  // namespace

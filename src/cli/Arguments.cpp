@@ -1,7 +1,6 @@
 #include "cli/Arguments.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "cli/CommandTable.h"
+#include "cli/OptionTable.h"
 #include "cli/PngWriter.h"
 
 namespace pebblewalk {
@@ -83,37 +83,6 @@ std::optional<double> ParseSeconds(const std::string& text) {
       value > MaxSeconds)
     return std::nullopt;
   return value;
-}
-
-struct OptionRule {
-  std::string_view name;
-  bool takesValue;
-};
-
-// Every option of every command; which command takes which is the command table's business.
-constexpr std::array<OptionRule, 16> OptionRules = {{
-    {"--json", false},
-    {"--time-limit", true},
-    {"--moves", true},
-    {"--at", true},
-    {"--stats", false},
-    {"--count", false},
-    {"--max", true},
-    {"--size", true},
-    {"--stones", true},
-    {"--seed", true},
-    {"--unique", false},
-    {"-o", true},
-    {"--output", true},
-    {"--scale", true},
-    {"--solution", false},
-    {"--format", true},
-}};
-
-const OptionRule* FindOption(std::string_view name) {
-  for (const OptionRule& rule : OptionRules)
-    if (rule.name == name) return &rule;
-  return nullptr;
 }
 
 bool Takes(const CliCommand& command, std::string_view option) {
@@ -255,12 +224,12 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
     // --name=value is taken as well as --name value.
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionRule* rule = FindOption(name);
+    const OptionRule* rule = FindOptionRule(name);
     if (rule == nullptr) return Fail("unknown option " + name);
     if (!Takes(*command, name)) return Fail(name + " does not go with " + args[0]);
 
     std::string value;
-    if (rule->takesValue) {
+    if (rule->value != OptionValue::None) {
       if (equals != std::string::npos) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size()) {

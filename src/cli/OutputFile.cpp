@@ -7,12 +7,12 @@
 namespace pebblewalk {
 
 int WriteOutput(const std::string& name, std::string_view bytes, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, FileCalls& calls) {
   if (name == StandardOutputName) {
     out << bytes;
     return ExitDone;
   }
-  if (!WriteFileReplacing(name, bytes)) {
+  if (!WriteFileReplacing(name, bytes, calls)) {
     err << name << ": can not create.\n";
     return ExitBadInput;
   }

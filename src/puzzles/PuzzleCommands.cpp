@@ -6,10 +6,10 @@
 
 namespace pebblewalk {
 
-void SavePuzzle(const BoardState& state, Dialogs& dialogs) {
+void SavePuzzle(const BoardState& state, Dialogs& dialogs, FileCalls& calls) {
   const std::optional<std::string> name = dialogs.AskSaveFileName();
   if (!name) return;
-  if (!WriteFileReplacing(*name, FormatPuzzle(state)))
+  if (!WriteFileReplacing(*name, FormatPuzzle(state), calls))
     dialogs.ShowMessage(*name + "can not create.");
 }
 

@@ -6,13 +6,14 @@
 #include "board/BoardState.h"
 #include "board/Dialogs.h"
 #include "board/Picture.h"
+#include "puzzles/FileCalls.h"
 
 namespace pebblewalk {
 
 // The Save button: asks for a name and writes the board there, replacing any file without a
-// question. A name that cannot be written is reported as the name followed by "can not create.".
-// Changes no state.
-void SavePuzzle(const BoardState& state, Dialogs& dialogs);
+// question. A name that cannot be written, or whose bytes cannot be flushed to the disk, is
+// reported as the name followed by "can not create.". Changes no state.
+void SavePuzzle(const BoardState& state, Dialogs& dialogs, FileCalls& calls = SystemFileCalls());
 
 // The Open button. A cancelled dialog redraws the board as it is and waits for the start; a
 // file that cannot be opened, or is no regular file (a FIFO, which would keep the window

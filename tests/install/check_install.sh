@@ -2,8 +2,9 @@
 # Installs the build into a throw-away home-style prefix and builds the Debian package,
 # then checks what landed where.
 #
-# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI
-#   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist.
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI FORTIFIED
+#   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist; FORTIFIED
+#   is 1 when the build uses _FORTIFY_SOURCE (optimised builds without the sanitizers).
 # Exits 77 (reported by CTest as skipped) when a packaging tool is missing.
 set -u
 
@@ -13,8 +14,9 @@ build=$3
 version=$4
 with_app=$5
 with_cli=$6
+fortified=$7
 
-for tool in desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian; do
+for tool in appstreamcli desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian readelf; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool not found (scripts/install-deps.sh installs it)"
     exit 77
@@ -57,10 +59,12 @@ expected_files() {
       echo "share/icons/hicolor/${size}x${size}/apps/pebblewalk.png"
     done
     echo share/man/man6/Pebblewalk.6.gz
+    echo share/metainfo/org.example.pebblewalk.metainfo.xml
   fi
   if [ "$with_cli" = 1 ]; then
     echo bin/pebblewalk-cli
     echo share/man/man1/pebblewalk-cli.1.gz
+    echo share/bash-completion/completions/pebblewalk-cli
     for number in $(seq 1 20); do
       echo "share/pebblewalk/boards/sample$number.txt"
     done
@@ -121,6 +125,40 @@ if [ "$with_app" = 1 ]; then
       fail "Icon=$icon_name has no ${size}x${size} PNG"
     fi
   done
+
+  # Software centres: AppStream must accept the metadata without the network, and it must
+  # launch the installed desktop entry and carry this release.
+  metainfo=$root/share/metainfo/org.example.pebblewalk.metainfo.xml
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 ||
+    fail "appstreamcli rejects the metadata: $(cat "$work/appstream")"
+  launched=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+  [ -f "$root/share/applications/$launched" ] || fail "the metadata launches '$launched', which is not installed"
+  grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"
+fi
+
+# Every installed program is hardened as Debian hardens its own: position-independent, every
+# relocation resolved at start and then made read-only, and the stack protector.
+hardening_faults() {
+  readelf -dW "$1" >"$work/dynamic" 2>&1
+  readelf --dyn-syms -W "$1" >"$work/symbols" 2>&1
+  readelf -hW "$1" | grep -q 'Type:[[:space:]]*DYN' && grep -q 'FLAGS_1.*PIE' "$work/dynamic" ||
+    echo "not position-independent"
+  readelf -lW "$1" | grep -q GNU_RELRO || echo "no read-only relocations (RELRO)"
+  grep -Eq 'BIND_NOW|FLAGS_1.*[[:space:]]NOW' "$work/dynamic" || echo "symbols not bound at start (BIND_NOW)"
+  grep -q '__stack_chk_fail' "$work/symbols" || echo "no stack protector"
+}
+checked=0
+for exe in bin/Pebblewalk bin/pebblewalk-cli libexec/pebblewalk/pebblewalk-sat; do
+  [ -f "$root/$exe" ] || continue
+  hardening_faults "$root/$exe" >"$work/faults"
+  while read -r fault; do fail "$prefix/$exe: $fault"; done <"$work/faults"
+  grep -Eq ' __[a-z0-9_]+_chk(@|$)' "$work/symbols" && checked=1
+done
+# _FORTIFY_SOURCE turns a call into glibc's checked variant only where the compiler knows the
+# size of the buffer. The tool has such calls; the game and the SAT solver have none of their
+# own (see data/debian/lintian-overrides).
+if [ "$fortified" = 1 ] && [ "$with_cli" = 1 ] && [ "$checked" = 0 ]; then
+  fail "no installed program calls a checked function: built without _FORTIFY_SOURCE"
 fi
 
 grep -q "2026 The Pebblewalk developers" "$root/share/doc/pebblewalk/copyright" || fail "copyright file lacks the copyright line"
@@ -129,6 +167,10 @@ grep -q "2026 The Pebblewalk developers" "$root/share/doc/pebblewalk/copyright" 
 if [ "$with_cli" = 1 ]; then
   hint=$("$root/bin/pebblewalk-cli" hint "$root/share/pebblewalk/boards/sample1.txt" 2>&1)
   [ "$hint" = "1 2" ] || fail "pebblewalk-cli hint on the installed sample1.txt says '$hint'"
+  # The completion loads in bash and registers itself for the tool.
+  completion=$root/share/bash-completion/completions/pebblewalk-cli
+  bash -c '. "$1" && complete -p pebblewalk-cli' sh "$completion" >/dev/null 2>&1 ||
+    fail "bash does not take the installed completion"
 fi
 
 # The changelog's latest entry is this version.
@@ -195,10 +237,21 @@ if grep -v '^usr/' "$work/contents" | grep -q .; then
 fi
 
 # Debian's own checks: any error fails; warnings and notes are shown for the log.
-if ! lintian --fail-on error "$deb" >"$work/lintian" 2>&1; then
+# Notes are shown too (--display-info): some hardening tags are only notes.
+if ! lintian --display-info --fail-on error "$deb" >"$work/lintian" 2>&1; then
   fail "lintian finds errors in $(basename "$deb")"
 fi
 grep -v '^running with root privileges' "$work/lintian"
+# A build without _FORTIFY_SOURCE (a sanitizer or debug build) is not one to ship, but all the
+# rest of the hardening holds for it too.
+if [ "$fortified" = 1 ]; then
+  grep 'hardening-' "$work/lintian" >"$work/unhardened"
+else
+  grep 'hardening-' "$work/lintian" | grep -v 'hardening-no-fortify-functions' >"$work/unhardened"
+fi
+if [ -s "$work/unhardened" ]; then
+  fail "lintian finds programs built without hardening: $(tr '\n' ' ' <"$work/unhardened")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

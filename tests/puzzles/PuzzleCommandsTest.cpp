@@ -13,6 +13,7 @@
 #include "puzzles/PuzzleCommands.h"
 #include "puzzles/PuzzleFile.h"
 #include "support/FifoWithoutWriter.h"
+#include "support/RecordingFileCalls.h"
 
 namespace pebblewalk {
 namespace {
@@ -133,6 +134,21 @@ TEST_F(PuzzleCommands, FailedWriteReportedAndOldFileIntact) {
   EXPECT_EQ(Contents(path), old);
   // A new name gets no file at all, not even a cut-off one.
   EXPECT_EXIT(SaveUnderFileSizeLimit(PathOf("new.txt"), 20), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"precious.txt"});
+}
+
+// A save whose bytes the disk does not confirm is reported like any failed save, and the file
+// that was there survives whole.
+TEST_F(PuzzleCommands, FailedFlushReportedAndOldFileIntact) {
+  const std::string path = PathOf("precious.txt");
+  const std::string old = "5\r\n1\r\n2 2\r\n";
+  WriteText(path, old);
+  testing_support::RecordingFileCalls calls;
+  calls.failFsyncOf = "temp";
+  dialogs_.saveName = path;
+  SavePuzzle(test::StartupState(), dialogs_, calls);
+  EXPECT_EQ(dialogs_.messages, std::vector<std::string>{path + "can not create."});
+  EXPECT_EQ(Contents(path), old);
   EXPECT_EQ(Entries(), std::vector<std::string>{"precious.txt"});
 }
 

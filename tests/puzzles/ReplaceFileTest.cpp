@@ -17,11 +17,13 @@
 
 #include "PuzzleTestSupport.h"
 #include "puzzles/ReplaceFile.h"
+#include "support/RecordingFileCalls.h"
 
 namespace pebblewalk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::RecordingFileCalls;
 
 constexpr char Bytes[] = "5\r\n2\r\n1 1\r\n3 1\r\n";
 // The user and group that nobody owns files as.
@@ -84,7 +86,10 @@ TEST_F(ReplaceFile, FifoWithReaderGetsTheBytesAndStaysAFifo) {
   // The reader is there before the write; the bytes wait in the pipe until it reads them.
   const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_TRUE(WriteFileReplacing(pipe, Bytes));
+  RecordingFileCalls calls;
+  EXPECT_TRUE(WriteFileReplacing(pipe, Bytes, calls));
+  // Nothing to flush: a FIFO refuses fsync, which must not fail the write.
+  EXPECT_EQ(calls.log, std::vector<std::string>{"write pipe"});
   std::string received(100, '\0');
   const ssize_t got = read(reader, received.data(), received.size());
   close(reader);
@@ -216,6 +221,20 @@ TEST_F(ReplaceFile, LockedFolderWritesExistingFileOnly) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// A folder we may write but not read cannot be opened to be flushed: the save goes ahead with
+// the file itself on the disk, rather than failing in every such folder.
+TEST_F(ReplaceFile, WriteOnlyFolderTakesTheSave) {
+  const std::string folder = PathOf("drop");
+  fs::create_directory(folder);
+  fs::permissions(dir_, fs::perms::others_exec, fs::perm_options::add);
+  fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                              fs::perms::group_exec | fs::perms::others_write |
+                              fs::perms::others_exec);
+  ExpectWriteAsNobody([&] { return WriteFileReplacing(folder + "/puzzle.txt", Bytes); }, true);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_EQ(Contents(folder + "/puzzle.txt"), Bytes);
+}
+
 // Going through the folder must not get around a file's own write protection.
 TEST_F(ReplaceFile, ReadOnlyFileIsRefusedAndKept) {
   const std::string path = PathOf("read-only.txt");
@@ -260,6 +279,100 @@ TEST_F(ReplaceFile, OwnerThatCannotBeKeptMeansWritingInPlace) {
   EXPECT_EQ(Lstat("roots.txt").st_ino, inode);
   EXPECT_EQ(Contents(path), Bytes);
   EXPECT_EQ(Entries(), std::vector<std::string>{"roots.txt"});
+}
+
+// What is at the name when the save starts.
+enum class Before { Nothing, LoneFile, HardLinkedFile };
+
+constexpr char OldBytes[] = "3\r\n0\r\n";
+
+class SaveFlushes : public ReplaceFile {
+ protected:
+  void Prepare(Before before) {
+    if (before == Before::Nothing) return;
+    WriteText(PathOf("puzzle.txt"), OldBytes);
+    if (before == Before::HardLinkedFile)
+      fs::create_hard_link(PathOf("puzzle.txt"), PathOf("other-name.txt"));
+  }
+};
+
+struct OrderCase {
+  const char* name;
+  Before before;
+  std::vector<std::string> calls;
+  friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class FlushOrder : public SaveFlushes, public ::testing::WithParamInterface<OrderCase> {};
+
+// The bytes reach the disk before the new file takes the name, and the folder after, so that a
+// power cut at any moment leaves the old file or the new one, never an empty one.
+TEST_P(FlushOrder, BytesReachTheDiskBeforeTheNameAndTheNameAfter) {
+  Prepare(GetParam().before);
+  RecordingFileCalls calls;
+  EXPECT_TRUE(WriteFileReplacing(PathOf("puzzle.txt"), Bytes, calls));
+  EXPECT_EQ(calls.log, GetParam().calls);
+  EXPECT_EQ(Contents(PathOf("puzzle.txt")), Bytes);
+  EXPECT_FALSE(TemporaryLeft());
+}
+
+const std::vector<std::string> ThroughTemporary = {"write temp", "fsync temp",
+                                                   "rename temp puzzle.txt", "fsync folder"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, FlushOrder,
+    ::testing::Values(OrderCase{"NewFile", Before::Nothing, ThroughTemporary},
+                      OrderCase{"ReplacedFile", Before::LoneFile, ThroughTemporary},
+                      OrderCase{"InPlace",
+                                Before::HardLinkedFile,
+                                {"truncate puzzle.txt", "write puzzle.txt", "fsync puzzle.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FailedFlushCase {
+  const char* name;
+  Before before;
+  const char* failing;  // the file whose fsync fails, as RecordingFileCalls names it
+  const char* after;    // what the name holds afterwards; nullptr: no file
+  friend void PrintTo(const FailedFlushCase& c, std::ostream* os) { *os << '"' << c.name << '"'; }
+};
+
+class FailedFlush : public SaveFlushes, public ::testing::WithParamInterface<FailedFlushCase> {};
+
+// A flush that fails is a failed save. Up to the rename the old file is still there, whole; a
+// folder that fails after it leaves the new file under the name, but nobody may count on it.
+TEST_P(FailedFlush, FailsTheSave) {
+  const FailedFlushCase& c = GetParam();
+  Prepare(c.before);
+  RecordingFileCalls calls;
+  calls.failFsyncOf = c.failing;
+  EXPECT_FALSE(WriteFileReplacing(PathOf("puzzle.txt"), Bytes, calls));
+  if (c.after == nullptr)
+    EXPECT_FALSE(fs::exists(PathOf("puzzle.txt")));
+  else
+    EXPECT_EQ(Contents(PathOf("puzzle.txt")), c.after);
+  EXPECT_FALSE(TemporaryLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flushes, FailedFlush,
+    ::testing::Values(FailedFlushCase{"NewFile", Before::Nothing, "temp", nullptr},
+                      FailedFlushCase{"ReplacingFile", Before::LoneFile, "temp", OldBytes},
+                      FailedFlushCase{"FolderAfterRename", Before::LoneFile, "folder", Bytes},
+                      FailedFlushCase{"InPlace", Before::HardLinkedFile, "puzzle.txt", Bytes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the save does is decided on the file it opened: a file that somebody puts under the
+// name after that is neither written nor replaced.
+TEST_F(ReplaceFile, FileSwappedInAfterOpeningIsLeftAlone) {
+  WriteText(PathOf("puzzle.txt"), "old");
+  WriteText(PathOf("theirs.txt"), "theirs");
+  RecordingFileCalls calls;
+  calls.afterOpen = [&](const std::string& path) {
+    if (path == PathOf("puzzle.txt")) fs::rename(PathOf("theirs.txt"), PathOf("puzzle.txt"));
+  };
+  WriteFileReplacing(PathOf("puzzle.txt"), Bytes, calls);
+  EXPECT_EQ(Contents(PathOf("puzzle.txt")), "theirs");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"puzzle.txt"});
 }
 
 }  // namespace
