@@ -1,6 +1,9 @@
 #include "cli/UniqueBoard.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "rules/Heading.h"
@@ -14,6 +17,8 @@ namespace {
 // How much more likely a stone becomes where a later move passes over its place: the way then
 // cannot simply be played backwards.
 constexpr std::uint64_t CrossingPreference = 40;
+// And sixteen times more likely for each way on from the stone after it that holds no stone.
+constexpr int FewerOthersPreference = 4;
 // Candidates tried for each stone before the one after it is given up, and the nodes one
 // question of the growth may take.
 constexpr int TriesPerStone = 6;
@@ -87,10 +92,19 @@ class Growth {
     if (nodes_ >= budget_) return false;
     if (static_cast<std::int32_t>(way_.size()) == target_) return OnlyWay();
     std::vector<Coord> places = Places();
-    for (int tries = 0; tries < TriesPerStone && !places.empty(); ++tries) {
+    // Every start is tried: the whole board's check then costs little beside the way's growth.
+    const bool choosingStart = static_cast<std::int32_t>(way_.size()) + 1 == target_;
+    const int tries = choosingStart ? static_cast<int>(places.size()) : TriesPerStone;
+    // Whether the other ways on from the first stone fail depends on where the way arrives from
+    // alone: each is asked once.
+    std::array<std::optional<bool>, 5> othersFail{};
+    for (int tried = 0; tried < tries && !places.empty(); ++tried) {
       const Coord before = TakeWeighted(places);
       const Coord first = way_.back();
-      if (!OthersFailAt(first, HeadingOfMove(before, first))) continue;
+      const Heading arrived = HeadingOfMove(before, first);
+      std::optional<bool>& known = othersFail[static_cast<std::size_t>(arrived)];
+      if (!known) known = OthersFailAt(first, arrived);
+      if (!*known) continue;
       Cross(before, first, 1);
       Place(before);
       if (Grow()) return true;
@@ -102,24 +116,84 @@ class Growth {
 
   // The free interior cells on the first stone's row and column from which a move reaches it
   // with nothing between, and goes on from it without turning back.
+  //
+  // Both ends of the way are made stones that no other way can pass over or leave by a turn: the
+  // last stone keeps its other line and the rest of its approach line free, and the first stone
+  // is placed where its own are. A stone at an end of both its lines can only be landed on, and
+  // one alone on a line can only be left along its other line: such a stone is where a way
+  // starts or ends. With both ends so, any other way runs between the same two stones, and the
+  // way back from the last one is the only other start there is.
   std::vector<Coord> Places() const {
     std::vector<Coord> places;
     const Coord first = way_.back();
     const Heading onward = Onward();
+    const bool choosingStart = static_cast<std::int32_t>(way_.size()) + 1 == target_;
     for (const Heading away : Directions) {
       if (away == onward) continue;  // the move in would come back along the way out
       const Coord step = StepOf(away);
       for (Coord c{first.x + step.x, first.y + step.y};
-           InInterior(c) && !HasStone(board_, c.x, c.y); c = {c.x + step.x, c.y + step.y})
+           InInterior(c) && !HasStone(board_, c.x, c.y); c = {c.x + step.x, c.y + step.y}) {
+        if (KeptFreeForTheEnd(c)) continue;
+        if (choosingStart && !EndOfBothLines(c, away)) continue;
         places.push_back(c);
+      }
     }
     return places;
   }
 
+  // Whether `c` lies where the last stone's other line or the rest of its approach line runs.
+  bool KeptFreeForTheEnd(Coord c) const {
+    if (way_.size() < 2) return false;
+    const Coord last = way_.front();
+    const Heading approach = HeadingOfMove(way_[1], last);
+    if (RunsAlongRow(approach) ? c.x == last.x : c.y == last.y) return true;  // its other line
+    const Coord step = StepOf(approach);
+    for (Coord b{last.x + step.x, last.y + step.y}; InGrid(b.x, b.y);
+         b = {b.x + step.x, b.y + step.y})
+      if (b == c) return true;
+    return false;
+  }
+
+  // Whether a first stone at `c`, its move going against `away`, has no stone on its other line
+  // and none beyond it on the line of its move.
+  bool EndOfBothLines(Coord c, Heading away) const {
+    for (const Heading way : Directions) {
+      if (way == Opposite(away)) continue;  // the line of the move toward the way
+      const Coord step = StepOf(way);
+      for (Coord b{c.x + step.x, c.y + step.y}; InGrid(b.x, b.y); b = {b.x + step.x, b.y + step.y})
+        if (HasStone(board_, b.x, b.y)) return false;
+    }
+    return true;
+  }
+
+  // The stones the way could turn to from the first stone instead, having arrived going
+  // `arrived`: the nearest stone of each other way on that holds one.
+  int OtherWaysOn(Heading arrived) const {
+    const Coord at = way_.back();
+    const Heading onward = Onward();
+    int others = 0;
+    for (const Heading way : Directions) {
+      if (way == onward || !MayGo(arrived, way)) continue;
+      const Coord step = StepOf(way);
+      for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y);
+           c = {c.x + step.x, c.y + step.y})
+        if (HasStone(board_, c.x, c.y)) {
+          ++others;
+          break;
+        }
+    }
+    return others;
+  }
+
   Coord TakeWeighted(std::vector<Coord>& places) {
     std::uint64_t total = 0;
+    const Coord first = way_.back();
+    // A place from which the way arrives with fewer other ways on is far likelier to pass, and
+    // costs fewer questions.
     const auto weight = [&](Coord c) {
-      return crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] > 0 ? CrossingPreference : 1;
+      const std::uint64_t crossing =
+          crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] > 0 ? CrossingPreference : 1;
+      return crossing << (FewerOthersPreference * (2 - OtherWaysOn(HeadingOfMove(c, first))));
     };
     for (const Coord c : places) total += weight(c);
     std::uint64_t pick = random_.Below(total);
@@ -161,6 +235,11 @@ class Growth {
     HintStats stats;
     const HintResult hint = FindHint(game, {.nodeLimit = QuestionNodes}, &stats);
     nodes_ += stats.nodes;
+    static int q = 0;
+    static unsigned long long nn = 0;
+    ++q;
+    nn += stats.nodes;
+    if (q % 200 == 0) fprintf(stderr, "q %d nodes %llu depth %zu\n", q, nn, way_.size());
     return hint.outcome == HintOutcome::Unsolvable;
   }
 
@@ -168,6 +247,8 @@ class Growth {
   bool OnlyWay() {
     const OneWayCheck check = CheckOneWay(Board(), {.nodeLimit = CheckNodes});
     nodes_ += check.nodes;
+    fprintf(stderr, "onlyway verdict %d parting %zu nodes %llu questions %d\n", (int)check.verdict,
+            check.parting, (unsigned long long)check.nodes, check.questions);
     return check.verdict == OneWayCheck::Verdict::One;
   }
 

@@ -182,6 +182,27 @@ TEST(FailureMemoTest, RemembersExactStatesOnly) {
   EXPECT_FALSE(memo.Failed(b, {Axis::Row, 1, 0}));
 }
 
+// A search's table is kept for the next search of the thread: it must come back empty, whether
+// the last search wrote a little of it or much.
+TEST(FailureMemoTest, ATableKeptForTheNextSearchComesBackEmpty) {
+  const auto state = [](int i) {
+    Grid grid{};
+    SetCell(grid, i % 28 + 1, (i / 28) % 28 + 1, true);
+    SetCell(grid, 0, i / 784, true);
+    return Stones::FromGrid(grid);
+  };
+  for (const int stored : {3, 20'000}) {
+    {
+      FailureMemo memo(std::size_t{16} << 20);
+      for (int i = 0; i < stored; ++i) memo.Store(state(i), {Axis::Row, 0, 0}, 1);
+      ASSERT_GT(memo.Stored(), 0U);
+    }
+    FailureMemo next(std::size_t{16} << 20);
+    for (int i = 0; i < stored; ++i)
+      ASSERT_FALSE(next.Failed(state(i), {Axis::Row, 0, 0})) << stored << " stored, entry " << i;
+  }
+}
+
 TEST(FailureMemoTest, StaysWithinItsBoundAndKeepsTheCostliestProofs) {
   FailureMemo memo(1400);  // room for one bucket of four entries: nothing can grow
   std::vector<Stones> states;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <utility>
 #include <type_traits>
 
 namespace pebblewalk {
@@ -11,10 +13,36 @@ namespace pebblewalk {
 namespace {
 constexpr std::size_t FirstBuckets = 16;
 constexpr int SplitsPerStore = 2;
+
+// A prefix up to this size is cleared by hand when its table is kept; a larger one is handed back
+// to the system, which gives zero pages again on the next touch.
+constexpr std::size_t ClearedByHand = std::size_t{256} << 10;
+
+// The table of the last search on this thread, kept for the next one. Mapping a fresh table costs
+// the system its page tables and a fault for every page the search touches, which for the many
+// short hints of a uniqueness check or a generator costs more than the searches themselves.
+struct SpareTable {
+  void* memory = nullptr;
+  std::size_t bytes = 0;
+  ~SpareTable() {
+    if (memory != nullptr) ::munmap(memory, bytes);
+  }
+};
+thread_local SpareTable spare;
+
 }  // namespace
 
 void FailureMemo::Release::operator()(Bucket* buckets) const {
-  ::munmap(buckets, bytes);
+  if (buckets == nullptr) return;
+  // Only the prefix in use was ever written: clear it, and keep the table for the next search.
+  const std::size_t written = std::min(used, bytes);
+  if (written <= ClearedByHand)
+    std::memset(static_cast<void*>(buckets), 0, written);
+  else
+    ::madvise(buckets, written, MADV_DONTNEED);
+  if (spare.memory != nullptr) ::munmap(spare.memory, spare.bytes);
+  spare.memory = buckets;
+  spare.bytes = bytes;
 }
 
 FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
@@ -24,10 +52,18 @@ FailureMemo::Table FailureMemo::Allocate(std::size_t buckets) {
   // heap and clears every byte, which made each search pay for its whole table.)
   static_assert(std::is_trivially_copyable_v<Bucket>);
   const std::size_t bytes = buckets * sizeof(Bucket);
+  if (spare.memory != nullptr && spare.bytes == bytes) {
+    void* memory = std::exchange(spare.memory, nullptr);
+    return Table(static_cast<Bucket*>(memory), Release{bytes, 0});
+  }
   void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (memory == MAP_FAILED) return Table(nullptr, Release{0});
-  return Table(static_cast<Bucket*>(memory), Release{bytes});
+  if (memory == MAP_FAILED) return Table(nullptr, Release{0, 0});
+  // Where the system backs large mappings with huge pages on first touch, the first store would
+  // clear two MiB at once: a cost every hint paid, though most touch a few pages only. The table
+  // grows from a small prefix, so small pages serve it best.
+  ::madvise(memory, bytes, MADV_NOHUGEPAGE);
+  return Table(static_cast<Bucket*>(memory), Release{bytes, 0});
 }
 
 FailureMemo::FailureMemo(std::size_t maxBytes) {

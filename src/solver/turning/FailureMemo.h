@@ -32,6 +32,9 @@ struct StateTag {
 class FailureMemo {
  public:
   explicit FailureMemo(std::size_t maxBytes);
+  ~FailureMemo() { buckets_.get_deleter().used = Bytes(); }
+  FailureMemo(const FailureMemo&) = delete;
+  FailureMemo& operator=(const FailureMemo&) = delete;
 
   bool Failed(const Stones& stones, StateTag tag) const;
   void Store(const Stones& stones, StateTag tag, std::uint64_t cost);
@@ -61,7 +64,8 @@ class FailureMemo {
               std::uint32_t cost);
 
   struct Release {
-    std::size_t bytes;  // no initialiser: the table member needs it default-constructible here
+    std::size_t bytes;  // no initialisers: the table member needs it default-constructible here
+    std::size_t used;   // the prefix written to, set before the table goes
     void operator()(Bucket* buckets) const;
   };
   using Table = std::unique_ptr<Bucket[], Release>;
