@@ -49,7 +49,7 @@ SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
 }
 
 std::int64_t SatSolver::BytesToBuild(const WalkEncoding& encoding) {
-  constexpr std::int64_t BytesPerVariable = 470;
+  constexpr std::int64_t BytesPerVariable = 530;
   return encoding.Variables() * BytesPerVariable;
 }
 
