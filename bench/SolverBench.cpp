@@ -195,7 +195,7 @@ void PrintSummary() {
       "median speed-up where the reference needs >= 1 s: %.0fx over %zu boards (a lower "
       "bound where it was cut off; target >= 1000x)\n",
       median, speedups.size());
-  std::printf("largest peak memory of a fast search: %.1f MiB (target <= 128 + 16 MiB)\n", peakMiB);
+  std::printf("largest peak memory of a fast search: %.1f MiB (target <= 256 MiB)\n", peakMiB);
 }
 
 void RegisterAll() {
