@@ -146,6 +146,7 @@ void RunTailWalk(benchmark::State& st, const TailBoard& board, double capSeconds
       const ClickResult click = game.Click(m.result.at);
       if (click != ClickResult::Started && click != ClickResult::Moved) break;
     }
+    // The row's time is the walk's slowest hint, the figure the tail is about.
     st.SetIterationTime(walk.slowest);
   }
   st.counters["hints"] = walk.hints;

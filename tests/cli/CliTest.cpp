@@ -211,23 +211,30 @@ TEST_F(CliTest, StatsGoToStandardError) {
 
 TEST_F(CliTest, SlowestHintIsOneOfTheWalk) {
   // Which hint is slowest depends on the clock; that it is one the walk asked, and that it took
-  // no more nodes than the whole walk, does not.
-  const CliRun run = Run({"solve", "--stats", "sample1.txt"});
-  ASSERT_EQ(run.status, 0);
-  const auto lines = StatsLines(run.err);
-  ASSERT_EQ(lines.back().first, "slowest hint") << run.err;
-  int move = 0;
-  double seconds = -1;
-  unsigned long long nodes = 0;
-  ASSERT_EQ(std::sscanf(lines.back().second.c_str(), "move %d, %lf s, %llu nodes", &move, &seconds,
-                        &nodes),
-            3)
-      << lines.back().second;
-  const auto walkLength = std::count(run.out.begin(), run.out.end(), '\n');
-  EXPECT_GE(move, 1);
-  EXPECT_LE(move, walkLength);
-  EXPECT_GE(seconds, 0);
-  EXPECT_LE(nodes, std::stoull(lines.front().second));
+  // no more nodes than the whole walk, does not. An unsolvable board's walk is its one hint,
+  // which marks nothing and took every node.
+  for (const std::string board : {"sample1.txt", "velmo.txt"}) {
+    const CliRun run = Run({"solve", "--stats", board});
+    const auto lines = StatsLines(run.err);
+    ASSERT_EQ(lines.back().first, "slowest hint") << run.err;
+    int move = 0;
+    double seconds = -1;
+    unsigned long long nodes = 0;
+    ASSERT_EQ(std::sscanf(lines.back().second.c_str(), "move %d, %lf s, %llu nodes", &move,
+                          &seconds, &nodes),
+              3)
+        << lines.back().second;
+    const unsigned long long walkNodes = std::stoull(lines.front().second);
+    EXPECT_GE(seconds, 0) << board;
+    if (run.status == 1) {
+      EXPECT_EQ(move, 1) << board;
+      EXPECT_EQ(nodes, walkNodes) << board;
+    } else {
+      EXPECT_GE(move, 1) << board;
+      EXPECT_LE(move, std::count(run.out.begin(), run.out.end(), '\n')) << board;
+      EXPECT_LE(nodes, walkNodes) << board;
+    }
+  }
 }
 
 TEST_F(CliTest, TimeLimitStopsTheSearch) {
