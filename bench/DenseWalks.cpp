@@ -66,11 +66,16 @@ struct Frontier {
 // benchmark sets with it (size 25, 250 stones, seed 27, move 109; millions of positions, the SAT
 // side joining), where the reference search gives up after 30 s; it keeps the cancel rows below
 // cancelling a hint that is still running on both threads.
+// t1 to t4 are the slowest hints of 460 hint walks on fresh dense boards (sizes 27 to 29, 89 to
+// 188 stones in play), each settled only with SAT verdicts; t1 never came with the SAT side's
+// memory of the time. They keep the tail's hardest known hints in view.
 constexpr Frontier FrontierPositions[] = {
     {"a.txt", {16, 14}, {16, 15}, {7, 15}},  {"b.txt", {8, 20}, {17, 20}, {17, 17}},
     {"c.txt", {9, 12}, {4, 12}, {4, 24}},    {"d.txt", {26, 17}, {26, 19}, {4, 19}},
     {"e.txt", {22, 1}, {24, 1}, {26, 1}},    {"f.txt", {22, 20}, {22, 8}, {20, 8}},
     {"g.txt", {28, 28}, {27, 28}, {27, 27}}, {"h.txt", {13, 17}, {21, 17}, {21, 21}},
+    {"t1.txt", {21, 2}, {21, 1}, {4, 1}},    {"t2.txt", {1, 15}, {1, 11}, {13, 11}},
+    {"t3.txt", {21, 28}, {21, 3}, {11, 3}},  {"t4.txt", {1, 18}, {9, 18}, {9, 14}},
 };
 std::vector<std::pair<std::string, Measured>>& FrontierAnswers() {
   static std::vector<std::pair<std::string, Measured>> answers;

@@ -2,7 +2,9 @@
 // time, positions visited and peak memory; then move hints along and off the hint walks of dense
 // boards. Prints a node-count signature of the fast search over the built-in boards first, and a
 // summary of the targets at the end. --positions_dir=DIR also writes every dense-board position;
-// --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3.
+// --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3 (and the
+// tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
+// seconds after which a tail hint is cancelled.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
+#include "TailWalks.h"
 #include "solver/hint/Hint.h"
 
 namespace pebblewalk::bench {
@@ -192,7 +195,7 @@ void PrintSummary() {
       "median speed-up where the reference needs >= 1 s: %.0fx over %zu boards (a lower "
       "bound where it was cut off; target >= 1000x)\n",
       median, speedups.size());
-  std::printf("largest peak memory of a fast search: %.1f MiB (target <= 128 + 16 MiB)\n", peakMiB);
+  std::printf("largest peak memory of a fast search: %.1f MiB (target <= 256 MiB)\n", peakMiB);
 }
 
 void RegisterAll() {
@@ -230,20 +233,30 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::string_view positionsFlag = "--positions_dir=";
   const std::string_view seedFlag = "--seed_offset=";
+  const std::string_view tailWalksFlag = "--tail_walks=";
+  const std::string_view tailCapFlag = "--tail_cap=";
   std::uint64_t seedOffset = 0;
+  // Enough walks for every kind of board twice; each hint is cut off well past the slowest
+  // threshold of the summary.
+  int tailWalks = 12;
+  double tailCap = 10;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(positionsFlag))
       pebblewalk::bench::SetPositionsDirectory(argv[i] + positionsFlag.size());
     if (argument.starts_with(seedFlag))
       seedOffset = std::strtoull(argv[i] + seedFlag.size(), nullptr, 10);
+    if (argument.starts_with(tailWalksFlag)) tailWalks = std::atoi(argv[i] + tailWalksFlag.size());
+    if (argument.starts_with(tailCapFlag)) tailCap = std::atof(argv[i] + tailCapFlag.size());
   }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
   pebblewalk::bench::RegisterDenseWalks(seedOffset);
+  pebblewalk::bench::RegisterTailWalks(seedOffset, tailWalks, tailCap);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
+  pebblewalk::bench::PrintTailSummary();
   benchmark::Shutdown();
   return 0;
 }

@@ -135,6 +135,7 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   HintStats stats;
   const HintSequence sequence = FollowHints(*state, ControlFor(limit), &stats);
   AddHintStats(run, stats);
+  run.slowest = sequence.slowest;
   return Report(options, run, sequence.outcome, sequence.positions, WalkField, out, err);
 }
 

@@ -24,6 +24,10 @@ void RunStats::Write(std::ostream& out) const {
     out << "peak memory: " << (peak + SatProcess::LargestPeakBytes()) / 1024 << " KiB\n";
   else
     out << "peak memory: unknown\n";
+  if (slowest.move > 0)
+    out << "slowest hint: move " << slowest.move << ", " << std::fixed << std::setprecision(3)
+        << slowest.seconds << " s, " << slowest.nodes << " nodes\n"
+        << std::defaultfloat;
 }
 
 }  // namespace pebblewalk

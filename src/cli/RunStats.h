@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "cli/HintSequence.h"
+
 namespace pebblewalk {
 
 // What a run of the search cost, written by --stats.
@@ -16,9 +18,11 @@ class RunStats {
   std::size_t states = 0;      // positions remembered by them
   int satVerdicts = 0;         // candidates the SAT solver settled before the search did
   bool satOverBudget = false;  // a SAT solver gave up for want of memory
+  SlowestHint slowest;         // a walk's slowest hint; runs of a single hint leave it empty
 
   // Five lines: nodes, states, SAT verdicts, elapsed seconds and the peak resident memory of the
-  // process, with that of the largest SAT solver process it started.
+  // process, with that of the largest SAT solver process it started; for a walk, a sixth line
+  // with its slowest hint, after the five so that readers of the five need no change.
   void Write(std::ostream& out) const;
 
  private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <ostream>
@@ -176,16 +178,64 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{{"--version"}, "pebblewalk-cli 1.1.0\n", 0}),
     [](const auto& info) { return CaseName(info.index, info.param.args); });
 
+// The lines --stats writes, label by label, with what follows each label.
+std::vector<std::pair<std::string, std::string>> StatsLines(const std::string& err) {
+  std::istringstream lines(err);
+  std::vector<std::pair<std::string, std::string>> labelled;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(':');
+    labelled.emplace_back(line.substr(0, colon), line.substr(colon + 2));
+  }
+  return labelled;
+}
+
 TEST_F(CliTest, StatsGoToStandardError) {
-  const CliRun run = Run({"hint", "--stats", "sample1.txt"});
-  EXPECT_EQ(run.out, "1 2\n");
-  EXPECT_EQ(run.status, 0);
-  std::istringstream lines(run.err);
-  std::vector<std::string> labels;
-  for (std::string line; std::getline(lines, line);)
-    labels.push_back(line.substr(0, line.find(':')));
-  EXPECT_EQ(labels, (std::vector<std::string>{"nodes", "states", "sat verdicts", "elapsed",
-                                              "peak memory"}));
+  const std::vector<std::string> fiveLines = {"nodes", "states", "sat verdicts", "elapsed",
+                                              "peak memory"};
+  std::vector<std::string> walkLines = fiveLines;
+  walkLines.push_back("slowest hint");
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+      {{"hint", "--stats", "sample1.txt"}, fiveLines},
+      {{"check", "--stats", "sample1.txt"}, fiveLines},
+      {{"solve", "--stats", "sample1.txt"}, walkLines},
+      {{"solve", "--stats", "--json", "sample1.txt"}, walkLines},
+      {{"solve", "--stats", "velmo.txt"}, walkLines},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun run = Run(args);
+    std::vector<std::string> labels;
+    for (const auto& [label, value] : StatsLines(run.err)) labels.push_back(label);
+    EXPECT_EQ(labels, expected) << args.front() << ' ' << args.back();
+  }
+  EXPECT_EQ(Run({"hint", "--stats", "sample1.txt"}).out, "1 2\n");
+}
+
+TEST_F(CliTest, SlowestHintIsOneOfTheWalk) {
+  // Which hint is slowest depends on the clock; that it is one the walk asked, and that it took
+  // no more nodes than the whole walk, does not. An unsolvable board's walk is its one hint,
+  // which marks nothing and took every node.
+  for (const std::string board : {"sample1.txt", "velmo.txt"}) {
+    const CliRun run = Run({"solve", "--stats", board});
+    const auto lines = StatsLines(run.err);
+    ASSERT_EQ(lines.back().first, "slowest hint") << run.err;
+    int move = 0;
+    double seconds = -1;
+    unsigned long long nodes = 0;
+    ASSERT_EQ(std::sscanf(lines.back().second.c_str(), "move %d, %lf s, %llu nodes", &move,
+                          &seconds, &nodes),
+              3)
+        << lines.back().second;
+    const unsigned long long walkNodes = std::stoull(lines.front().second);
+    EXPECT_GE(seconds, 0) << board;
+    if (run.status == 1) {
+      EXPECT_EQ(move, 1) << board;
+      EXPECT_EQ(nodes, walkNodes) << board;
+    } else {
+      EXPECT_GE(move, 1) << board;
+      EXPECT_LE(move, std::count(run.out.begin(), run.out.end(), '\n')) << board;
+      EXPECT_LE(nodes, walkNodes) << board;
+    }
+  }
 }
 
 TEST_F(CliTest, TimeLimitStopsTheSearch) {

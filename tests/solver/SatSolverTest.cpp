@@ -241,7 +241,7 @@ HintResult CancelledHint(const BoardState& state, SearchControl control, std::ui
 // hint goes on until it is cancelled.
 TEST(SatSolverTest, SolverOverTheMemoryBoundGivesUpAndTheSearchGoesOn) {
   SearchControl control;
-  control.memoBytes = std::size_t{64} << 10;
+  control.hintBytes = std::size_t{64} << 10;
   // A bound that not even the solver's tables fit in: it gives up before building its clauses.
   HintStats stats;
   const HintResult result = CancelledHint(testdata::HardBoard(), control, 1'000'000, &stats,

@@ -31,9 +31,9 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   std::atomic<bool>& interrupt = race->interrupt;
   std::atomic<std::size_t>& searching = race->searching;
   NodeCounter counter(control, nodes, &interrupt);
-  FailureMemo memo(control.memoBytes);
+  FailureMemo memo(std::min(control.memoBytes, control.hintBytes));
   TurningSearch search(memo, counter);
-  SatSide sat(state, plan, race, control.memoBytes);
+  SatSide sat(state, plan, race, control.hintBytes);
   std::vector<std::uint64_t> spent(plan.size(), 0);
   const bool satAllowed = control.nodeLimit == 0;
   int attempts = 0;

@@ -39,7 +39,7 @@ struct HintStats {
 //
 // Safe to run on a worker thread: the search keeps no global state and only reads `state`, which
 // must stay unchanged until it returns (pass a copy to be free of that). Setting the cancel flag
-// returns Stopped within a few milliseconds; memory stays within control.memoBytes plus well
+// returns Stopped within a few milliseconds; memory stays within control.hintBytes plus well
 // under a megabyte for the search stack. `sat` says when the SAT solver joins; tests move it.
 HintResult FindHint(const BoardState& state, const SearchControl& control = {});
 HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats,

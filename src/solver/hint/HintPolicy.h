@@ -112,7 +112,7 @@ struct SatJoin {
   // spent this many nodes, so that a hint spread over many candidates still leaves it memory.
   std::uint64_t afterNodesInAll = 1'000'000;
   // Once the memo has reached this, or the solver has joined, the memo grows no further: the rest
-  // of the hint's memory (SearchControl::memoBytes) is the solver's, which gives up rather than
+  // of the hint's memory (SearchControl::hintBytes) is the solver's, which gives up rather than
   // take more, so that the two together stay within it. The memo is worth far less than the
   // solver on the positions that get this far.
   std::size_t memoBesideSat = std::size_t{16} << 20;

@@ -146,6 +146,19 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   }
   steps_ = std::max(1, std::min(stoneCount_, moves)) + (mayWait_ ? 1 : 0);
 
+  for (int a = 0; a < kAxes; ++a) {
+    std::array<int, MaxGrid>& index = placeIndex_[static_cast<std::size_t>(a)];
+    index.fill(-1);
+    for (const Node& node : nodes_) {
+      const int place = a == AxisIndex(Axis::Row) ? node.at.x : node.at.y;
+      index[static_cast<std::size_t>(place)] = 0;
+    }
+    int count = 0;
+    for (int& i : index)
+      if (i == 0) i = count++;
+    placeWidth_ = std::max(placeWidth_, count);
+  }
+
   const int steps = steps_ + 1;  // steps 0 .. steps_
   int next = 1;
   posBase_ = next;
@@ -156,10 +169,10 @@ WalkEncoding::WalkEncoding(const WalkQuestion& question) {
   next += steps * stoneCount_;
   endsBase_ = next;
   next += steps * nodeCount_ * 2;
-  takenBase_ = next;
-  next += steps * stoneCount_;
   counterBase_ = next;
-  next += steps * (nodeCount_ + 1);
+  next += 2 * (nodeCount_ + 1);
+  placeBase_ = next;
+  next += std::max(0, steps - 2) * (2 * placeWidth_ + 1);
   landedBase_ = next;
   next += stoneCount_;
   lastBase_ = next;
@@ -183,6 +196,12 @@ int WalkEncoding::NodeAt(Coord at) const {
   const auto it =
       std::find_if(nodes_.begin(), nodes_.end(), [&](const Node& node) { return node.at == at; });
   return it == nodes_.end() ? -1 : static_cast<int>(it - nodes_.begin());
+}
+
+int WalkEncoding::PlaceOf(int axis, int n) const {
+  const Coord at = nodes_[static_cast<std::size_t>(n)].at;
+  const int place = axis == AxisIndex(Axis::Row) ? at.x : at.y;
+  return placeIndex_[static_cast<std::size_t>(axis)][static_cast<std::size_t>(place)];
 }
 
 int WalkEncoding::Selector(std::size_t candidate) const {
@@ -244,12 +263,25 @@ void WalkEncoding::EmitStart(ClauseSink& sink) const {
   Clause(sink, starts);
 }
 
-// At most one position at step t (a node, or done after step 0).
+// At most one position at step t (a node, or done after step 0). At steps 0 and 1 the walk may
+// stand anywhere (the start, or the current position after waiting), so every node counts. From
+// step 2 on each position lies on the line of the position before (the clauses of EmitStep: a
+// stone is reached only from its own line of the step's axis, and the current position is not
+// held after step 1), which holds one node by induction; two nodes of one line lie at different
+// places along it, so at most one place settles at most one node.
 void WalkEncoding::EmitOnePlace(ClauseSink& sink, int t) const {
   std::vector<int> literals;
-  for (int n = 0; n < nodeCount_; ++n) literals.push_back(Pos(t, n));
-  if (t > 0) literals.push_back(Done(t));
-  EmitAtMostOne(sink, literals, AtMostOne(t, 0));
+  if (t <= 1) {
+    for (int n = 0; n < nodeCount_; ++n) literals.push_back(Pos(t, n));
+    if (t > 0) literals.push_back(Done(t));
+    EmitAtMostOne(sink, literals, AtMostOne(t, 0));
+    return;
+  }
+  const int a = AxisIndex(AxisOf(t));
+  for (int n = 0; n < nodeCount_; ++n) Clause(sink, {-Pos(t, n), Place(t, PlaceOf(a, n))});
+  for (int i = 0; i < placeWidth_; ++i) literals.push_back(Place(t, i));
+  literals.push_back(Done(t));
+  EmitAtMostOne(sink, literals, PlaceCounter(t, 0));
 }
 
 void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
@@ -298,9 +330,8 @@ void WalkEncoding::EmitStep(ClauseSink& sink, int t) const {
       const int reached = Reached(t, s);
       const int beyond = Beyond(t, s);
       Clause(sink, {-Still(t, s), -reached, -beyond});
-      Clause(sink, {-Taken(t, s), reached});
-      Clause(sink, {-Taken(t, s), beyond});
-      Clause(sink, {-Still(t - 1, s), Still(t, s), Taken(t, s)});
+      Clause(sink, {-Still(t - 1, s), Still(t, s), reached});
+      Clause(sink, {-Still(t - 1, s), Still(t, s), beyond});
       Clause(sink, {-Still(t, s), Still(t - 1, s)});
     }
   }

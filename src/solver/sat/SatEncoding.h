@@ -44,8 +44,8 @@ class ClauseSink {
 // of that axis, and it picks up a stone s of that line exactly when s lies between or on its two
 // ends. Per step and node, `reached` ORs the ends at or before the node along its line of the
 // step's axis and `beyond` those at or after it; a stone lies between the ends when both hold.
-// A stone vanishes only when picked up (`taken`, which implies both ORs), and is never picked
-// up while still there. A free first axis needed both axes' ORs and pick-ups at every step;
+// A stone vanishes only when both hold (it was picked up), and is never picked up while still
+// there. A free first axis needed both axes' ORs and pick-ups at every step;
 // fixing it, and leaving out per-step clauses about what is left beside each stone, more than
 // halves the solver's memory, so that the questions of the largest boards fit in the hint's, and
 // costs no speed.
@@ -58,7 +58,10 @@ class ClauseSink {
 // - along every line the walk arrives as often as it leaves (counted with totalizers over
 //   arrived/left variables per stone and axis): without this count the solver refutes a hard
 //   candidate only by trying the walk's orders one by one, with it from the count alone.
-// At most one position per step, and at most one last stone, through sequential counters.
+// At most one position per step, and at most one last stone, through sequential counters. From
+// step 2 on, every position lies on the line of the one before it (a move stays on its line),
+// so positions at different places along that line are enough to count: the counter runs over
+// the places, a few dozen, instead of every node.
 // The number of steps is capped: along one line each node is an end point of at most one move
 // (a landed stone leaves along the other axis), so a line of e nodes holds at most e/2 moves.
 class WalkEncoding {
@@ -92,11 +95,17 @@ class WalkEncoding {
   int Done(int t) const { return doneBase_ + t; }
   int Still(int t, int s) const { return stillBase_ + t * stoneCount_ + s; }
   // The move into step t has an end at or before n (reached) or at or after it (beyond), along
-  // n's line of the step's axis; taken(t, s): that move picks s up.
+  // n's line of the step's axis.
   int Reached(int t, int n) const { return endsBase_ + 2 * (t * nodeCount_ + n); }
   int Beyond(int t, int n) const { return Reached(t, n) + 1; }
-  int Taken(int t, int s) const { return takenBase_ + t * stoneCount_ + s; }
+  // Steps 0 and 1: the counter over every node and done.
   int AtMostOne(int t, int i) const { return counterBase_ + t * (nodeCount_ + 1) + i; }
+  // From step 2 on: place(t, i), the walk stands at the i-th place along the step's axis, and
+  // the counter over the places and done.
+  int Place(int t, int i) const { return placeBase_ + (t - 2) * (2 * placeWidth_ + 1) + i; }
+  int PlaceCounter(int t, int i) const { return Place(t, placeWidth_) + i; }
+  // Where node n lies along a line of `axis`: its index among the places that axis uses.
+  int PlaceOf(int axis, int n) const;
   int Landed(int s) const { return landedBase_ + s; }
   int Last(int s) const { return lastBase_ + s; }
   Axis AxisOf(int t) const {
@@ -128,8 +137,11 @@ class WalkEncoding {
   int stillBase_ = 0;
   Axis firstAxis_ = Axis::Row;  // the axis of step 1
   int endsBase_ = 0;            // reached and beyond: 2 per node and step
-  int takenBase_ = 0;           // 1 per stone and step
-  int counterBase_ = 0;         // nodeCount_ + 1 per step
+  int counterBase_ = 0;         // nodeCount_ + 1 for each of steps 0 and 1
+  // Per axis, the index of each coordinate some node has along a line of that axis (-1: none).
+  std::array<std::array<int, MaxGrid>, 2> placeIndex_{};
+  int placeWidth_ = 0;  // the most places along either axis
+  int placeBase_ = 0;   // 2 * placeWidth_ + 1 per step from step 2
   int landedBase_ = 0;
   int lastBase_ = 0;
   int lastCounterBase_ = 0;

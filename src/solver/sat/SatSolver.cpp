@@ -42,6 +42,10 @@ SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
   // past the hint's budget, and without them it answers as fast or faster.
   solver_->set("elim", 0);
   solver_->set("arena", 0);
+  // Failed-literal probing keeps its hyper-binary resolvents as learnt clauses, which on dense
+  // boards make up much of the solver's peak; without probing it refuted the hardest candidates
+  // measured as fast (bench/README.md).
+  solver_->set("probe", 0);
   solver_->reserve(encoding_.Variables());
   SolverSink sink(*solver_);
   built_ = encoding_.Emit(sink, stop_);
@@ -49,7 +53,7 @@ SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
 }
 
 std::int64_t SatSolver::BytesToBuild(const WalkEncoding& encoding) {
-  constexpr std::int64_t BytesPerVariable = 470;
+  constexpr std::int64_t BytesPerVariable = 530;
   return encoding.Variables() * BytesPerVariable;
 }
 
