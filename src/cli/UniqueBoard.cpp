@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -235,11 +234,6 @@ class Growth {
     HintStats stats;
     const HintResult hint = FindHint(game, {.nodeLimit = QuestionNodes}, &stats);
     nodes_ += stats.nodes;
-    static int q = 0;
-    static unsigned long long nn = 0;
-    ++q;
-    nn += stats.nodes;
-    if (q % 200 == 0) fprintf(stderr, "q %d nodes %llu depth %zu\n", q, nn, way_.size());
     return hint.outcome == HintOutcome::Unsolvable;
   }
 
@@ -247,8 +241,6 @@ class Growth {
   bool OnlyWay() {
     const OneWayCheck check = CheckOneWay(Board(), {.nodeLimit = CheckNodes});
     nodes_ += check.nodes;
-    fprintf(stderr, "onlyway verdict %d parting %zu nodes %llu questions %d\n", (int)check.verdict,
-            check.parting, (unsigned long long)check.nodes, check.questions);
     return check.verdict == OneWayCheck::Verdict::One;
   }
 
