@@ -32,6 +32,8 @@ using CandidateList = std::array<Coord, MaxCandidates>;
 //  - the way counter's nearest stone along each way that MayGo leaves open
 //    (cli/SequenceCount.cpp), pinned by WayCount.CountsEveryPickUpOrderOfTheGameOnce
 //    (tests/cli/WayCountTest.cpp), which plays every click the game itself accepts.
+// The generators lay stones on empty cells rather than move to stones, so they take only the
+// direction rule (MayGo, StepOf in Heading.h) from here.
 //
 // The move rule. A move runs from the player's position along its row or its column to a stone,
 // however far, passing over empty cells and stones alike; it may go on in the direction of the

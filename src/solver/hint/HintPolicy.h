@@ -101,7 +101,7 @@ inline std::uint64_t ShuffleSeed(int round, std::uint64_t attempt, std::size_t q
 // --- The SAT solver and memory -------------------------------------------------------------------
 
 // When the SAT solver joins a hint, and how the hint's memory is shared between it and the
-// failure memo. The depth-first search settles nearly every candidate well within satAfter nodes;
+// failure memo. The depth-first search settles nearly every candidate well within afterNodes;
 // the rare one that holds it up may need a proof that no depth-first search finds in any time,
 // which the solver can give. It does not join sooner: its process takes tens of MiB at once, which
 // a hint that the search settles within a second does not need.
