@@ -1,10 +1,11 @@
-// The literal search against the fast one: the built-in boards and generated families, with
-// time, positions visited and peak memory; then move hints along and off the hint walks of dense
-// boards. Prints a node-count signature of the fast search over the built-in boards first, and a
-// summary of the targets at the end. --positions_dir=DIR also writes every dense-board position;
+// The literal search against the hint: the built-in boards and generated families, with time,
+// nodes and peak memory; then move hints along and off the hint walks of dense boards, the tail,
+// "one way or several?" on dense boards and the unique generation table. Prints a node signature
+// of the hint over the built-in boards first, and a summary of the targets at the end. --positions_dir=DIR also writes every dense-board position;
 // --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3 (and the
 // tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
-// seconds after which a tail hint is cancelled.
+// seconds after which a tail hint is cancelled; --way_boards=N the dense boards asked "one way or
+// several?", --unique_seeds=N the seeds of each row of the generation table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "DenseWalks.h"
 #include "Measure.h"
 #include "TailWalks.h"
+#include "WayRows.h"
 #include "solver/hint/Hint.h"
 
 namespace pebblewalk::bench {
@@ -235,11 +237,17 @@ int main(int argc, char** argv) {
   const std::string_view seedFlag = "--seed_offset=";
   const std::string_view tailWalksFlag = "--tail_walks=";
   const std::string_view tailCapFlag = "--tail_cap=";
+  const std::string_view wayBoardsFlag = "--way_boards=";
+  const std::string_view uniqueSeedsFlag = "--unique_seeds=";
   std::uint64_t seedOffset = 0;
   // Enough walks for every kind of board twice; each hint is cut off well past the slowest
   // threshold of the summary.
   int tailWalks = 12;
   double tailCap = 10;
+  // Decisions of "one way or several?" on dense boards, cut off at 10 s, and seeds of each row
+  // of the unique generation table.
+  int wayBoards = 20;
+  int uniqueSeeds = 3;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(positionsFlag))
@@ -248,15 +256,21 @@ int main(int argc, char** argv) {
       seedOffset = std::strtoull(argv[i] + seedFlag.size(), nullptr, 10);
     if (argument.starts_with(tailWalksFlag)) tailWalks = std::atoi(argv[i] + tailWalksFlag.size());
     if (argument.starts_with(tailCapFlag)) tailCap = std::atof(argv[i] + tailCapFlag.size());
+    if (argument.starts_with(wayBoardsFlag)) wayBoards = std::atoi(argv[i] + wayBoardsFlag.size());
+    if (argument.starts_with(uniqueSeedsFlag))
+      uniqueSeeds = std::atoi(argv[i] + uniqueSeedsFlag.size());
   }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
   pebblewalk::bench::RegisterDenseWalks(seedOffset);
   pebblewalk::bench::RegisterTailWalks(seedOffset, tailWalks, tailCap);
+  pebblewalk::bench::RegisterWayDecisions(seedOffset, wayBoards, 10);
+  pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
   pebblewalk::bench::PrintTailSummary();
+  pebblewalk::bench::PrintWaySummary();
   benchmark::Shutdown();
   return 0;
 }
