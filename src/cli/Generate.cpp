@@ -92,15 +92,11 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
   GenerateReport local;
   GenerateReport& cost = report != nullptr ? *report : local;
 
-  if (request.unique) {
-    std::optional<BoardState> board =
-        GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost.nodes);
-    return board;
-  }
+  if (request.unique)
+    return GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost.nodes);
   for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {
     ++cost.attempts;
-    // Unique boards come from open walks; otherwise compact walks take turns with open ones,
-    // so that crowded boards can be laid too.
+    // Compact walks take turns with open ones, so that crowded boards can be laid too.
     const WalkStyle style = attempt % 2 == 1 ? WalkStyle::Compact : WalkStyle::Open;
     const std::vector<Coord> stones =
         LayWalk(request.size, request.stones, style, random, cost.nodes);

@@ -19,19 +19,18 @@ struct GenerateReport {
   std::uint64_t nodes = 0;  // positions searched to confirm them
 };
 
-// The most walks laid before giving up, the positions the hint's search and the way counter
-// may visit for one walk, and the work of all walks and searches together.
+// The most walks laid before giving up, the nodes the hint's search may visit for one walk, and
+// the work of all walks and searches together.
 inline constexpr int MaxGenerateAttempts = 20000;
 inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
-inline constexpr std::uint64_t CountNodeLimit = 300'000;
 inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
 // A unique board is grown stone by stone, each checked by the hint's questions (UniqueBoard.h).
 inline constexpr std::uint64_t MaxUniqueNodes = 1'000'000'000;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
-// random legal walk and confirmed by the hint's search (and, for a unique board, by counting the
-// ways to clear it). The same request always gives the same board. nullopt when none was found
-// within the bounded effort. The board waits for the start.
+// random legal walk and confirmed by the hint's search; a unique board is grown by
+// GrowUniqueBoard and passes CheckOneWay. The same request always gives the same board. nullopt
+// when none was found within the bounded effort. The board waits for the start.
 std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request,
                                          GenerateReport* report = nullptr);
 

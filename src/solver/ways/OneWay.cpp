@@ -83,14 +83,6 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
   }
   check.ways.push_back(way);
 
-  // Another way that keeps to W for the first k + 1 pick-ups and then takes `other`.
-  const auto parted = [&](std::size_t k, Coord other, PickUpOrder order) {
-    check.ways.push_back(std::move(order));
-    check.parting = k + 1;
-    check.verdict = Verdict::Several;
-    (void)other;
-  };
-
   // Leaving W after pick-up k: the stones still there, and the player on way[k].
   std::vector<Grid> left(way.size());
   Grid board = start.Board;
@@ -107,15 +99,17 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
       if (!other || *other == way[k + 1]) continue;
       PickUpOrder order(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(k) + 1);
       order.push_back(*other);
-      Grid rest = left[k];
-      // What the move to `other` passes over is nothing: it is the nearest stone that way.
-      const HintOutcome on = WayOn(GameAt(start, rest, at, *other), order, control, check);
+      // The move to `other` passes over nothing: it is the nearest stone that way.
+      const HintOutcome on = WayOn(GameAt(start, left[k], at, *other), order, control, check);
       if (on == HintOutcome::Stopped) {
         check.verdict = Verdict::Stopped;
         return check;
       }
       if (on == HintOutcome::Mark) {
-        parted(k, *other, std::move(order));
+        // Another way: it keeps to W for the first k + 1 pick-ups and then takes `other`.
+        check.ways.push_back(std::move(order));
+        check.parting = k + 1;
+        check.verdict = Verdict::Several;
         return check;
       }
     }
