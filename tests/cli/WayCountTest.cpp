@@ -161,12 +161,19 @@ BoardState LargerBoard(Random& random) {
   return state;
 }
 
+// The sanitizers make the searches many times slower: they take every fifth board.
+#ifdef NDEBUG
+constexpr int Stride = 1;
+#else
+constexpr int Stride = 5;
+#endif
+
 // The decision by the hint's questions gives the counter's answer, and every way it reports is a
 // way: it clears the board under the game's rules, and two ways part where it says.
 TEST(WayCount, OneWayCheckAgreesWithTheCount) {
   Random random(20261218);
   int counts[3] = {0, 0, 0};
-  for (int board = 0; board < 450; ++board) {
+  for (int board = 0; board < 450; board += Stride) {
     const BoardState state = board % 3 == 0   ? ScatteredBoard(random)
                              : board % 3 == 1 ? WalkedBoard(random, board % 6 == 1)
                                               : LargerBoard(random);
@@ -191,9 +198,9 @@ TEST(WayCount, OneWayCheckAgreesWithTheCount) {
   std::cout << counts[0] << " boards with no way, " << counts[1] << " with one, " << counts[2]
             << " with more\n";
   // The boards reach all three answers often.
-  EXPECT_GT(counts[0], 30);
-  EXPECT_GT(counts[1], 30);
-  EXPECT_GT(counts[2], 30);
+  EXPECT_GT(counts[0], 30 / Stride);
+  EXPECT_GT(counts[1], 30 / Stride);
+  EXPECT_GT(counts[2], 30 / Stride);
 }
 
 // The generator's unique boards at the sizes of the published collections' largest: each has

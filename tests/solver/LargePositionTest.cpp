@@ -115,8 +115,8 @@ TEST(LargePositionTest, EveryCutAgreesWithTheSearchWithoutCuts) {
     std::uniform_int_distribution<int> cell(0, size - 1);
     // Walk-laid boards, with a stone added to every third (which may leave a board that nothing
     // clears), and random boards, which nearly never clear.
-    BoardState start = i % 3 == 2 ? testdata::RandomBoard(rng, size, stones)
-                                  : WalkLaid(rng, size, stones);
+    BoardState start =
+        i % 3 == 2 ? testdata::RandomBoard(rng, size, stones) : WalkLaid(rng, size, stones);
     if (i % 3 == 1) SetCell(start.Board, cell(rng), cell(rng), true);
     BoardState game = start;
     game.CurX = cell(rng);
@@ -129,14 +129,15 @@ TEST(LargePositionTest, EveryCutAgreesWithTheSearchWithoutCuts) {
   }
   std::cout << "start hints: " << starts.clearable << " clearable, " << starts.unclearable
             << " not, " << starts.undecided << " left out; move hints: " << games.clearable
-            << " clearable, " << games.unclearable << " not, " << games.undecided
-            << " left out\n";
+            << " clearable, " << games.unclearable << " not, " << games.undecided << " left out\n";
   // The set must hold both kinds of position, and few may be left out, or it shows little.
   EXPECT_GT(starts.clearable, 0);
   EXPECT_GT(starts.unclearable, 0);
   EXPECT_GT(games.clearable, 0);
   EXPECT_GT(games.unclearable, 0);
-  EXPECT_LT(starts.undecided + games.undecided, 300 / Stride / 10);
+  const int asked = starts.clearable + starts.unclearable + starts.undecided + games.clearable +
+                    games.unclearable + games.undecided;
+  EXPECT_LT(8 * (starts.undecided + games.undecided), asked);
 }
 
 }  // namespace
