@@ -8,6 +8,7 @@
 #include "rules/Heading.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
+#include "solver/ways/PickUpOrder.h"
 
 namespace pebblewalk {
 
@@ -102,7 +103,7 @@ class Growth {
       const Coord first = way_.back();
       const Heading arrived = HeadingOfMove(before, first);
       std::optional<bool>& known = othersFail[static_cast<std::size_t>(arrived)];
-      if (!known) known = OthersFailAt(first, arrived);
+      if (!known) known = OthersFail(arrived);
       if (!*known) continue;
       Cross(before, first, 1);
       Place(before);
@@ -165,23 +166,18 @@ class Growth {
     return true;
   }
 
-  // The stones the way could turn to from the first stone instead, having arrived going
-  // `arrived`: the nearest stone of each other way on that holds one.
-  int OtherWaysOn(Heading arrived) const {
+  // The next pick-ups of the other ways on from the first stone, having arrived going
+  // `arrived`, among the stones laid after it.
+  std::vector<Coord> OtherStops(Heading arrived) const {
     const Coord at = way_.back();
     const Heading onward = Onward();
-    int others = 0;
+    std::vector<Coord> stops;
+    if (onward == Heading::None) return stops;  // the last stone: nothing is left
     for (const Heading way : Directions) {
       if (way == onward || !MayGo(arrived, way)) continue;
-      const Coord step = StepOf(way);
-      for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y);
-           c = {c.x + step.x, c.y + step.y})
-        if (HasStone(board_, c.x, c.y)) {
-          ++others;
-          break;
-        }
+      if (const std::optional<Coord> stop = NearestStone(board_, at, way)) stops.push_back(*stop);
     }
-    return others;
+    return stops;
   }
 
   Coord TakeWeighted(std::vector<Coord>& places) {
@@ -192,7 +188,8 @@ class Growth {
     const auto weight = [&](Coord c) {
       const std::uint64_t crossing =
           crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] > 0 ? CrossingPreference : 1;
-      return crossing << (FewerOthersPreference * (2 - OtherWaysOn(HeadingOfMove(c, first))));
+      return crossing << (FewerOthersPreference *
+                          (2 - static_cast<int>(OtherStops(HeadingOfMove(c, first)).size())));
     };
     for (const Coord c : places) total += weight(c);
     std::uint64_t pick = random_.Below(total);
@@ -203,23 +200,14 @@ class Growth {
     return chosen;
   }
 
-  // Whether every way on from `at` but the way's own fails, the player having arrived going
-  // `arrived`: the stones still there are those laid after it.
-  bool OthersFailAt(Coord at, Heading arrived) {
-    const Heading onward = Onward();
-    if (onward == Heading::None) return true;  // the last stone: nothing is left
+  // Whether every way on from the first stone but the way's own fails, the player having arrived
+  // going `arrived`.
+  bool OthersFail(Heading arrived) {
+    const Coord at = way_.back();
     Grid rest = board_;
     SetCell(rest, at.x, at.y, false);
-    for (const Heading way : Directions) {
-      if (way == onward || !MayGo(arrived, way)) continue;
-      const Coord step = StepOf(way);
-      for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y);
-           c = {c.x + step.x, c.y + step.y}) {
-        if (!HasStone(rest, c.x, c.y)) continue;
-        if (!NoWayOn(rest, at, c)) return false;
-        break;
-      }
-    }
+    for (const Coord stop : OtherStops(arrived))
+      if (!NoWayOn(rest, at, stop)) return false;
     return true;
   }
 

@@ -39,14 +39,6 @@ HintOutcome FollowHints(BoardState game, PickUpOrder& order, const SearchControl
   }
 }
 
-// The nearest stone of `board` going `way` from `at`, if any.
-std::optional<Coord> Nearest(const Grid& board, Coord at, Heading way) {
-  const Coord step = StepOf(way);
-  for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y); c = {c.x + step.x, c.y + step.y})
-    if (HasStone(board, c.x, c.y)) return c;
-  return std::nullopt;
-}
-
 // Whether a way goes on from `game` (the player on its current stone), asked as a move hint; the
 // way is completed into `order` when it does. Stopped when the hint was stopped.
 HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchControl& control,
@@ -95,7 +87,7 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
     const Heading last = k == 0 ? Heading::None : HeadingOfMove(way[k - 1], at);
     for (const Heading next : Directions) {
       if (!MayGo(last, next)) continue;
-      const std::optional<Coord> other = Nearest(left[k], at, next);
+      const std::optional<Coord> other = NearestStone(left[k], at, next);
       if (!other || *other == way[k + 1]) continue;
       PickUpOrder order(way.begin(), way.begin() + static_cast<std::ptrdiff_t>(k) + 1);
       order.push_back(*other);

@@ -17,4 +17,11 @@ void PickUp(Grid& board, Coord from, Coord to, PickUpOrder& order) {
   }
 }
 
+std::optional<Coord> NearestStone(const Grid& board, Coord at, Heading way) {
+  const Coord step = StepOf(way);
+  for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y); c = {c.x + step.x, c.y + step.y})
+    if (HasStone(board, c.x, c.y)) return c;
+  return std::nullopt;
+}
+
 }  // namespace pebblewalk

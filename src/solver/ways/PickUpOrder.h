@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/BoardState.h"
+#include "rules/Heading.h"
 
 namespace pebblewalk {
 
@@ -16,5 +18,9 @@ using PickUpOrder = std::vector<Coord>;
 // move picks up after the stone the player leaves (already in `order`): the stones it passes
 // over, nearest first, then the one it ends on.
 void PickUp(Grid& board, Coord from, Coord to, PickUpOrder& order);
+
+// The next pick-up of a move from `at` going `way`: the nearest stone of `board` that way, if any.
+// Going further picks that stone up first, so it stands for every move that way.
+std::optional<Coord> NearestStone(const Grid& board, Coord at, Heading way);
 
 }  // namespace pebblewalk
