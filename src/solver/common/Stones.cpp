@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "solver/common/BitCount.h"
 #include "solver/common/SplitMix.h"
 
 namespace pebblewalk {
@@ -55,7 +56,7 @@ void Stones::ClearPath(Axis axis, std::int32_t x, std::int32_t y, std::int32_t t
   const std::int32_t to = byColumn ? ty : tx;
   LineMask gone = lines[line] & SpanMask(std::min(from, to), std::max(from, to));
   lines[line] &= ~gone;
-  count -= std::popcount(gone);
+  count -= BitCount(gone);
   for (; gone != 0; gone &= gone - 1) {
     const int i = std::countr_zero(gone);
     crossing[i] &= ~(LineMask{1} << line);

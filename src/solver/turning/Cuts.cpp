@@ -4,6 +4,7 @@
 #include <bit>
 #include <initializer_list>
 
+#include "solver/common/BitCount.h"
 #include "solver/turning/EndWall.h"
 
 namespace pebblewalk {
@@ -78,10 +79,10 @@ bool TrailParityPossible(const std::array<LineMask, MaxGrid>& freeByColumn,
     const Component seed =
         oddColumns != 0 ? Component{Lowest(oddColumns), 0} : Component{0, Lowest(oddRows)};
     const Component part = Grow(seed, freeByColumn, freeByRow);
-    const int odd = std::popcount(part.columns & oddColumns) + std::popcount(part.rows & oddRows);
+    const bool odd = OddBitCount(part.columns & oddColumns) != OddBitCount(part.rows & oddRows);
     oddColumns &= ~part.columns;
     oddRows &= ~part.rows;
-    if (odd % 2 == 0) continue;
+    if (!odd) continue;
     if (++oddComponents > 2) return false;
     if ((part.columns & start.columns) != 0 || (part.rows & start.rows) != 0) startInOdd = true;
   }
@@ -143,7 +144,7 @@ bool LeafCaseOpen(const Stones& stones, std::int32_t x, std::int32_t y, Axis nex
       const LineMask side = low ? below : above;
       if (fromHere && (low ? here < at : here > at)) continue;
       if (side == 0) return false;
-      if (std::popcount(side) == 1) {
+      if (SingleBit(side)) {
         const int t = std::countr_zero(side);
         if (alongColumn)
           landed[leaf.x] |= Bit(t);
@@ -159,7 +160,7 @@ bool LeafCaseOpen(const Stones& stones, std::int32_t x, std::int32_t y, Axis nex
   VertexMask oddRows = 0;
   for (VertexMask o = occupied; o != 0; o &= o - 1) {
     const int c = std::countr_zero(o);
-    if (std::popcount(landed[c]) % 2 != 0) oddColumns ^= Bit(c);
+    if (OddBitCount(landed[c])) oddColumns ^= Bit(c);
     for (LineMask m = landed[c]; m != 0; m &= m - 1) oddRows ^= Bit(std::countr_zero(m));
     const LineMask free = stones.column[c] & ~landed[c] & ~never[c];
     freeByColumn[c] = free;
@@ -262,11 +263,11 @@ bool LeavesAllowAWalk(const Stones& stones, std::int32_t x, std::int32_t y, Axis
 }
 
 bool AloneInColumn(const Stones& stones, std::int32_t x, Axis next, int c) {
-  return std::popcount(stones.column[c]) == 1 && !(next == Axis::Column && c == x);
+  return SingleBit(stones.column[c]) && !(next == Axis::Column && c == x);
 }
 
 bool AloneInRow(const Stones& stones, std::int32_t y, Axis next, int r) {
-  return std::popcount(stones.row[r]) == 1 && !(next == Axis::Row && r == y);
+  return SingleBit(stones.row[r]) && !(next == Axis::Row && r == y);
 }
 
 }  // namespace pebblewalk

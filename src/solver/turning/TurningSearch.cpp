@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "solver/common/BitCount.h"
 #include "solver/common/SplitMix.h"
 #include "solver/turning/Cuts.h"
 
@@ -11,7 +12,7 @@ namespace pebblewalk {
 StateTag TagOf(const Stones& stones, std::int32_t x, std::int32_t y, Axis next) {
   const std::int32_t along = next == Axis::Column ? y : x;
   const LineMask before = (LineMask{1} << along) - 1;
-  const int gap = std::popcount(stones.Line(next, x, y) & before);
+  const int gap = BitCount(stones.Line(next, x, y) & before);
   return {next, static_cast<std::uint8_t>(next == Axis::Column ? x : y),
           static_cast<std::uint8_t>(gap)};
 }
@@ -34,7 +35,7 @@ TurningSearch::Entered TurningSearch::Enter(Frame& f, MoveOrder order) {
   // A move that picks up every remaining stone ends the game at once.
   const LineMask below = line & ((LineMask{1} << along) - 1);
   const LineMask above = line & ~below;
-  if (std::popcount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
+  if (BitCount(line) == s.count && (below == 0 || above == 0)) return Entered::Found;
   const bool cuts = pruning_ == Pruning::Full;
   // The cuts cost less than a memo probe, which is a cache miss on a large table.
   if (cuts && !CanStillClear(s, f.x, f.y, f.next)) return Entered::Dead;
@@ -56,7 +57,7 @@ TurningSearch::Entered TurningSearch::Enter(Frame& f, MoveOrder order) {
     std::int32_t tx = 0;
     std::int32_t ty = 0;
     Target(f.next, f.x, f.y, t, tx, ty);
-    onward[static_cast<std::size_t>(t)] = std::popcount(s.Line(Other(f.next), tx, ty)) - 1;
+    onward[static_cast<std::size_t>(t)] = BitCount(s.Line(Other(f.next), tx, ty)) - 1;
     if (onward[static_cast<std::size_t>(t)] > 0 || !cuts)
       f.targets[f.count++] = static_cast<std::int8_t>(t);
   }
