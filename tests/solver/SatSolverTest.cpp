@@ -196,12 +196,32 @@ TEST(SatSolverTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
   std::cout << settledBySat << " candidates settled by the SAT side first\n";
 }
 
+// With the flow check asked after the first attempt on every candidate (and the solver kept
+// out), each question it refutes is settled by the check alone: the hint must still give exactly
+// the literal answer.
+TEST(SatSolverTest, FlowCheckOnEveryCandidateGivesTheLiteralAnswer) {
+  const SatJoin flowAtOnce{.afterNodes = std::uint64_t{1} << 40,
+                           .afterNodesInAll = std::uint64_t{1} << 40,
+                           .flowAfterNodes = 0};
+  int settledByFlow = 0;
+  for (const BoardState& state : RandomPositions(400)) {
+    HintStats stats;
+    const HintResult hint = FindHint(state, {}, &stats, flowAtOnce);
+    ASSERT_EQ(hint, FindHintLiteral(state)) << Describe(state);
+    settledByFlow += stats.flowSettled;
+  }
+  std::cout << settledByFlow << " questions settled by the flow check\n";
+  EXPECT_GT(settledByFlow, 0);
+}
+
 // On small boards the search settles every candidate before the solver's process has even
-// started; here the solver refutes the first candidate long before the search does, and the
-// hint must still give the search's answer.
+// started; here the solver refutes the first candidate long before the search does (the flow
+// check kept out, so that the solver's verdict is the one that counts), and the hint must still
+// give the search's answer.
 TEST(SatSolverTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
   HintStats stats;
-  const HintResult raced = FindHint(testdata::SatWinsBoard(), {}, &stats, {.afterNodes = 0});
+  const HintResult raced = FindHint(testdata::SatWinsBoard(), {}, &stats,
+                                    {.afterNodes = 0, .flowAfterNodes = std::uint64_t{1} << 40});
   EXPECT_EQ(raced.outcome, HintOutcome::Mark);
   EXPECT_EQ(raced.at, (Coord{28, 5}));  // what the search alone answers
   EXPECT_GE(stats.satSettled, 1);
@@ -212,7 +232,8 @@ TEST(SatSolverTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
 TEST(SatSolverTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
   const SatJoin onceTheMemoIsFull{.afterNodes = std::uint64_t{1} << 40,
                                   .afterNodesInAll = 0,
-                                  .memoBesideSat = std::size_t{1} << 20};
+                                  .memoBesideSat = std::size_t{1} << 20,
+                                  .flowAfterNodes = std::uint64_t{1} << 40};
   HintStats stats;
   EXPECT_EQ(FindHint(testdata::SatWinsBoard(), {}, &stats, onceTheMemoIsFull).at, (Coord{28, 5}));
   EXPECT_GE(stats.satSettled, 1);

@@ -7,6 +7,7 @@
 #include "solver/hint/QuestionTable.h"
 #include "solver/hint/SatSide.h"
 #include "solver/hint/SharedVerdicts.h"
+#include "solver/sat/FlowCheck.h"
 #include "solver/turning/FailureMemo.h"
 #include "solver/turning/TurningSearch.h"
 
@@ -35,8 +36,29 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   TurningSearch search(memo, counter);
   SatSide sat(state, plan, race, control.hintBytes);
   std::vector<std::uint64_t> spent(plan.size(), 0);
+  std::vector<bool> flowChecked(plan.size(), false);
   const bool satAllowed = control.nodeLimit == 0;
   int attempts = 0;
+
+  // The flow check of every open question of candidate i (each question once); a refutation
+  // settles the question as a finished search would. Returns the questions it settled.
+  std::vector<bool> flowAsked(questions.Size(), false);
+  int flowSettled = 0;
+  auto CheckFlowOf = [&](std::size_t i) {
+    int settled = 0;
+    for (const std::size_t id : questions.Of(i)) {
+      if (questions.Get(id) != Known::Open || flowAsked[id]) continue;
+      flowAsked[id] = true;
+      const Question& q = questions.At(id);
+      if (CheckFlow(q.stones, q.x, q.y, q.next, [&] { return counter.Cancelled(); }) !=
+          FlowVerdict::Refuted)
+        continue;
+      questions.Set(id, Known::No);
+      for (const std::size_t j : questions.AskedBy(id)) verdicts.Set(j, questions.Settled(j));
+      ++settled;
+    }
+    return settled;
+  };
 
   enum class Step { GoOn, LookAgain, Stop };
   // One attempt on question `id` of candidate i.
@@ -55,6 +77,10 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
           spent[i] >= join.afterNodes || (memoFull && counter.Nodes() >= join.afterNodesInAll);
       if (memoFull || joins) memo.CapGrowth(join.memoBesideSat);
       if (joins) sat.Start(memo.Bytes());
+    }
+    if (spent[i] >= join.flowAfterNodes && !flowChecked[i]) {
+      flowChecked[i] = true;
+      flowSettled += CheckFlowOf(i);
     }
     if (found == Attempt::Stopped) {
       if (counter.Cancelled() || counter.OutOfNodes()) return Step::Stop;
@@ -120,6 +146,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     stats->peakDepth = std::max(stats->peakDepth, search.PeakDepth());
     stats->attempts += attempts;
     stats->satSettled += sat.Settled();
+    stats->flowSettled += flowSettled;
     stats->satOverBudget = stats->satOverBudget || sat.OverBudget();
   }
   return result;

@@ -24,6 +24,7 @@ struct HintStats {
   std::size_t peakDepth = 0;
   int attempts = 0;
   int satSettled = 0;          // candidates the SAT side settled before the search did
+  int flowSettled = 0;         // questions the flow check refuted
   bool satOverBudget = false;  // the SAT side gave up for want of memory
 };
 

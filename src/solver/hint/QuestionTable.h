@@ -28,6 +28,7 @@ class QuestionTable {
   std::span<const std::size_t> AskedBy(std::size_t q) const {
     return Slice(askedBy_, askedByStart_, q);
   }
+  std::size_t Size() const { return questions_.size(); }
   const Question& At(std::size_t q) const { return *questions_[q]; }
   Known Get(std::size_t q) const { return known_[q]; }
   void Set(std::size_t q, Known verdict) { known_[q] = verdict; }

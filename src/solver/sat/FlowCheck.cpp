@@ -1,0 +1,276 @@
+#include "solver/sat/FlowCheck.h"
+
+#include <bit>
+#include <cadical.hpp>
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace pebblewalk {
+
+namespace {
+
+class Stopper : public CaDiCaL::Terminator {
+ public:
+  explicit Stopper(const std::function<bool()>& stop) : stop_(stop) {}
+  bool terminate() override { return stop_ && stop_(); }
+
+ private:
+  const std::function<bool()>& stop_;
+};
+
+class Clauses {
+ public:
+  explicit Clauses(CaDiCaL::Solver& solver) : solver_(solver) {}
+
+  int New() { return ++variables_; }
+  int True() {
+    if (true_ == 0) {
+      true_ = New();
+      Add({true_});
+    }
+    return true_;
+  }
+  void Add(std::initializer_list<int> clause) { Add(std::vector<int>(clause)); }
+  void Add(const std::vector<int>& clause) {
+    for (const int literal : clause) solver_.add(literal);
+    solver_.add(0);
+  }
+
+  // A totalizer: output k is true exactly when at least k + 1 of `in` are.
+  std::vector<int> Count(const std::vector<int>& in) {
+    if (in.size() <= 1) return in;
+    const auto half = static_cast<std::ptrdiff_t>(in.size() / 2);
+    const std::vector<int> a = Count({in.begin(), in.begin() + half});
+    const std::vector<int> b = Count({in.begin() + half, in.end()});
+    std::vector<int> out(a.size() + b.size());
+    for (int& v : out) v = New();
+    for (std::size_t i = 0; i <= a.size(); ++i)
+      for (std::size_t j = 0; j <= b.size(); ++j) {
+        if (i + j > 0) {  // at least i of a and j of b: at least i + j
+          std::vector<int> c;
+          if (i > 0) c.push_back(-a[i - 1]);
+          if (j > 0) c.push_back(-b[j - 1]);
+          c.push_back(out[i + j - 1]);
+          Add(c);
+        }
+        if (i + j < out.size()) {  // at most i of a and j of b: at most i + j
+          std::vector<int> c;
+          if (i < a.size()) c.push_back(a[i]);
+          if (j < b.size()) c.push_back(b[j]);
+          c.push_back(-out[i + j]);
+          Add(c);
+        }
+      }
+    return out;
+  }
+
+  // As many of `a` as of `b` are true.
+  void SameCount(const std::vector<int>& a, const std::vector<int>& b) {
+    const std::vector<int> ca = Count(a);
+    const std::vector<int> cb = Count(b);
+    for (std::size_t k = 0; k < ca.size() || k < cb.size(); ++k) {
+      if (k < ca.size() && k < cb.size()) {
+        Add({-ca[k], cb[k]});
+        Add({ca[k], -cb[k]});
+      } else {
+        Add({-(k < ca.size() ? ca[k] : cb[k])});
+      }
+    }
+  }
+
+ private:
+  CaDiCaL::Solver& solver_;
+  int variables_ = 0;
+  int true_ = 0;
+};
+
+// A stone's variables; index 0 of each pair is along its column, 1 along its row.
+struct StoneVars {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  int arrives[2] = {0, 0};
+  int leaves[2] = {0, 0};
+  int last = 0;
+};
+
+int AxisIndex(Axis axis) {
+  return axis == Axis::Column ? 0 : 1;
+}
+
+constexpr std::uint32_t Bit(int i) {
+  return std::uint32_t{1} << i;
+}
+
+// Lines as vertices of the graph of Cuts.h: one bit per column and one per row.
+struct Component {
+  std::uint32_t columns = 0;
+  std::uint32_t rows = 0;
+};
+
+// How often the solver is asked again with clauses that link what it landed on. Each round adds
+// a few clauses and takes about a millisecond; most answers need a handful.
+constexpr int MaxLinkRounds = 64;
+
+bool Landed(CaDiCaL::Solver& solver, const StoneVars& s) {
+  return solver.val(s.arrives[0]) > 0 || solver.val(s.arrives[1]) > 0;
+}
+
+// The stones landed on are the edges of one trail from the line of the next move, so a group of
+// lines that the solution's landed stones join, without that line, must be left or entered by
+// a landed stone too: each landed stone inside it needs a landed stone with one line inside and
+// one outside. Adds those clauses for every such group of the solver's solution; false when
+// there is none, that is, when the landed stones all hang together with the start.
+bool LinkLandedStones(CaDiCaL::Solver& solver, Clauses& clauses, const std::vector<StoneVars>& all,
+                      Component start) {
+  std::vector<const StoneVars*> landed;
+  for (const StoneVars& s : all)
+    if (Landed(solver, s)) landed.push_back(&s);
+  std::vector<bool> placed(landed.size(), false);
+  bool added = false;
+  for (std::size_t seed = 0; seed < landed.size(); ++seed) {
+    if (placed[seed]) continue;
+    Component group{Bit(landed[seed]->x), Bit(landed[seed]->y)};
+    std::vector<std::size_t> members;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t i = 0; i < landed.size(); ++i) {
+        if (placed[i]) continue;
+        if ((group.columns & Bit(landed[i]->x)) == 0 && (group.rows & Bit(landed[i]->y)) == 0)
+          continue;
+        placed[i] = true;
+        members.push_back(i);
+        group.columns |= Bit(landed[i]->x);
+        group.rows |= Bit(landed[i]->y);
+        grew = true;
+      }
+    }
+    if ((group.columns & start.columns) != 0 || (group.rows & start.rows) != 0) continue;
+    std::vector<int> across;
+    for (const StoneVars& s : all)
+      if (((group.columns & Bit(s.x)) != 0) != ((group.rows & Bit(s.y)) != 0)) {
+        across.push_back(s.arrives[0]);
+        across.push_back(s.arrives[1]);
+      }
+    for (const std::size_t i : members)
+      for (int a = 0; a < 2; ++a) {
+        std::vector<int> clause = {-landed[i]->arrives[a]};
+        clause.insert(clause.end(), across.begin(), across.end());
+        clauses.Add(clause);
+      }
+    added = true;
+  }
+  return added;
+}
+
+}  // namespace
+
+FlowVerdict CheckFlow(const Stones& stones, std::int32_t x, std::int32_t y, Axis next,
+                      const std::function<bool()>& stop) {
+  if (stop && stop()) return FlowVerdict::Stopped;
+  CaDiCaL::Solver solver;
+  solver.set("quiet", 1);
+  Clauses clauses(solver);
+
+  std::vector<StoneVars> all;
+  for (std::int32_t c = 0; c < MaxGrid; ++c)
+    for (LineMask m = stones.column[static_cast<std::size_t>(c)]; m != 0; m &= m - 1) {
+      StoneVars s;
+      s.x = c;
+      s.y = std::countr_zero(m);
+      for (int a = 0; a < 2; ++a) {
+        s.arrives[a] = clauses.New();
+        s.leaves[a] = clauses.New();
+      }
+      s.last = clauses.New();
+      // At most one line to arrive along; leaving along one line needs arriving along the
+      // other and not being last; arriving and not being last means leaving.
+      clauses.Add({-s.arrives[0], -s.arrives[1]});
+      for (int a = 0; a < 2; ++a) {
+        clauses.Add({-s.leaves[a], s.arrives[1 - a]});
+        clauses.Add({-s.leaves[a], -s.last});
+        clauses.Add({-s.arrives[1 - a], s.last, s.leaves[a]});
+      }
+      clauses.Add({-s.last, s.arrives[0], s.arrives[1]});
+      all.push_back(s);
+    }
+
+  // Exactly one stone is last.
+  std::vector<int> lasts;
+  for (const StoneVars& s : all) lasts.push_back(s.last);
+  clauses.Add(lasts);
+  const std::vector<int> lastCount = clauses.Count(lasts);
+  if (lastCount.size() > 1) clauses.Add({-lastCount[1]});
+
+  const int start = AxisIndex(next);
+  const std::int32_t startLine = next == Axis::Column ? x : y;
+  const std::int32_t startAt = next == Axis::Column ? y : x;
+
+  // Along each line, as many arrivals as departures; the current position leaves along the line
+  // of the next move.
+  for (int a = 0; a < 2; ++a)
+    for (std::int32_t line = 0; line < MaxGrid; ++line) {
+      std::vector<int> arrivals;
+      std::vector<int> departures;
+      for (const StoneVars& s : all)
+        if ((a == 0 ? s.x : s.y) == line) {
+          arrivals.push_back(s.arrives[a]);
+          departures.push_back(s.leaves[a]);
+        }
+      if (a == start && line == startLine) departures.push_back(clauses.True());
+      if (!arrivals.empty() || !departures.empty()) clauses.SameCount(arrivals, departures);
+    }
+
+  // A stone not landed on is passed over: along one of its lines a move leaves from one side of
+  // it and arrives at the other.
+  for (const StoneVars& s : all) {
+    std::vector<int> ways = {s.arrives[0], s.arrives[1]};
+    for (int a = 0; a < 2; ++a) {
+      const std::int32_t line = a == 0 ? s.x : s.y;
+      const std::int32_t at = a == 0 ? s.y : s.x;
+      std::vector<int> leaveBelow;
+      std::vector<int> leaveAbove;
+      std::vector<int> arriveBelow;
+      std::vector<int> arriveAbove;
+      for (const StoneVars& o : all) {
+        if ((a == 0 ? o.x : o.y) != line || (o.x == s.x && o.y == s.y)) continue;
+        const bool below = (a == 0 ? o.y : o.x) < at;
+        (below ? leaveBelow : leaveAbove).push_back(o.leaves[a]);
+        (below ? arriveBelow : arriveAbove).push_back(o.arrives[a]);
+      }
+      if (a == start && line == startLine)
+        (startAt < at ? leaveBelow : leaveAbove).push_back(clauses.True());
+      for (const bool upward : {true, false}) {
+        const std::vector<int>& from = upward ? leaveBelow : leaveAbove;
+        const std::vector<int>& to = upward ? arriveAbove : arriveBelow;
+        if (from.empty() || to.empty()) continue;
+        const int way = clauses.New();
+        std::vector<int> someFrom = {-way};
+        someFrom.insert(someFrom.end(), from.begin(), from.end());
+        clauses.Add(someFrom);
+        std::vector<int> someTo = {-way};
+        someTo.insert(someTo.end(), to.begin(), to.end());
+        clauses.Add(someTo);
+        ways.push_back(way);
+      }
+    }
+    clauses.Add(ways);
+  }
+
+  Stopper stopper(stop);
+  solver.connect_terminator(&stopper);
+  const Component startLines = next == Axis::Column ? Component{Bit(x), 0} : Component{0, Bit(y)};
+  FlowVerdict verdict = FlowVerdict::Open;
+  for (int round = 0;; ++round) {
+    const int result = solver.solve();
+    if (result != 10) {
+      verdict = result == 20 ? FlowVerdict::Refuted : FlowVerdict::Stopped;
+      break;
+    }
+    if (round == MaxLinkRounds || !LinkLandedStones(solver, clauses, all, startLines)) break;
+  }
+  solver.disconnect_terminator();
+  return verdict;
+}
+
+}  // namespace pebblewalk
