@@ -44,7 +44,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
   // settles the question as a finished search would. Returns the questions it settled.
   std::vector<bool> flowAsked(questions.Size(), false);
   int flowSettled = 0;
-  auto CheckFlowOf = [&](std::size_t i) {
+  auto checkFlow = [&](std::size_t i) {
     int settled = 0;
     for (const std::size_t id : questions.Of(i)) {
       if (questions.Get(id) != Known::Open || flowAsked[id]) continue;
@@ -80,7 +80,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
     }
     if (spent[i] >= join.flowAfterNodes && !flowChecked[i]) {
       flowChecked[i] = true;
-      flowSettled += CheckFlowOf(i);
+      flowSettled += checkFlow(i);
     }
     if (found == Attempt::Stopped) {
       if (counter.Cancelled() || counter.OutOfNodes()) return Step::Stop;

@@ -109,7 +109,8 @@ struct Component {
 };
 
 // How often the solver is asked again with clauses that link what it landed on. Each round adds
-// a few clauses and takes about a millisecond; most answers need a handful.
+// a few clauses to a solver that keeps what it has learnt, so a round costs little; a bound
+// keeps a question whose solutions keep falling apart in new ways from running on.
 constexpr int MaxLinkRounds = 64;
 
 bool Landed(CaDiCaL::Solver& solver, const StoneVars& s) {
