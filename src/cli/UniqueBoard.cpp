@@ -24,6 +24,21 @@ constexpr int FewerOthersPreference = 4;
 constexpr int TriesPerStone = 6;
 constexpr std::uint64_t QuestionNodes = 200'000;
 constexpr std::uint64_t CheckNodes = 4'000'000;
+// The growth's time is spread wide: most seeds grow their way at once, a few wander into a corner
+// of the board where every place is refuted and back off stone by stone for a long time. Starting
+// afresh after a while, with restarts of these lengths times 1, 1, 2, 1, 1, 2, 4, ..., cuts that
+// tail off and costs at most a small factor where the first growth would have got there.
+constexpr std::uint64_t RestartNodes = 2'000'000;
+
+// The i-th term (from 1) of that sequence of restart lengths.
+std::uint64_t Luby(std::uint64_t i) {
+  for (;;) {
+    int k = 1;
+    while ((std::uint64_t{1} << k) - 1 < i) ++k;
+    if ((std::uint64_t{1} << k) - 1 == i) return std::uint64_t{1} << (k - 1);
+    i -= (std::uint64_t{1} << (k - 1)) - 1;
+  }
+}
 
 // The way is grown from its end: `way` holds its pick-ups from the last one back to the stone
 // the next growth step comes before. Each stone added comes before the first one so far, on its
@@ -40,7 +55,8 @@ class Growth {
   }
 
   std::optional<BoardState> Run() {
-    while (nodes_ < budget_) {
+    for (std::uint64_t attempt = 1; nodes_ < budget_; ++attempt) {
+      attemptEnd_ = std::min(budget_, nodes_ + RestartNodes * Luby(attempt));
       way_.clear();
       board_ = {};
       crossed_ = {};
@@ -87,9 +103,10 @@ class Growth {
   }
 
   // Grows the way stone by stone until it has the target, trying a few places for each stone and
-  // going back a stone where none of them works; the finished board must pass the full check.
+  // going back a stone where none of them works; the finished board must pass the full check. The
+  // growth gives up once its attempt has used its nodes.
   bool Grow() {
-    if (nodes_ >= budget_) return false;
+    if (nodes_ >= attemptEnd_) return false;
     if (static_cast<std::int32_t>(way_.size()) == target_) return OnlyWay();
     std::vector<Coord> places = Places();
     // Every start is tried: the whole board's check then costs little beside the way's growth.
@@ -123,11 +140,14 @@ class Growth {
   // one alone on a line can only be left along its other line: such a stone is where a way
   // starts or ends. With both ends so, any other way runs between the same two stones, and the
   // way back from the last one is the only other start there is.
-  std::vector<Coord> Places() const {
+  std::vector<Coord> Places() {
     std::vector<Coord> places;
     const Coord first = way_.back();
     const Heading onward = Onward();
     const bool choosingStart = static_cast<std::int32_t>(way_.size()) + 1 == target_;
+    // The stone the start comes before needs a place for the start: on a full board such places
+    // are few, and without this the growth reaches its last stone only to back off again.
+    const bool beforeStart = static_cast<std::int32_t>(way_.size()) + 2 == target_;
     for (const Heading away : Directions) {
       if (away == onward) continue;  // the move in would come back along the way out
       const Coord step = StepOf(away);
@@ -135,10 +155,28 @@ class Growth {
            InInterior(c) && !HasStone(board_, c.x, c.y); c = {c.x + step.x, c.y + step.y}) {
         if (KeptFreeForTheEnd(c)) continue;
         if (choosingStart && !EndOfBothLines(c, away)) continue;
+        if (beforeStart && !StartCanPrecede(c)) continue;
         places.push_back(c);
       }
     }
     return places;
+  }
+
+  // Whether a start fits before a stone placed at `c`: a free place on one of its lines, nothing
+  // between, that would be an end of both its lines.
+  bool StartCanPrecede(Coord c) {
+    const Heading onward = HeadingOfMove(c, way_.back());
+    SetCell(board_, c.x, c.y, true);
+    bool fits = false;
+    for (const Heading away : Directions) {
+      if (away == onward) continue;
+      const Coord step = StepOf(away);
+      for (Coord s{c.x + step.x, c.y + step.y};
+           !fits && InInterior(s) && !HasStone(board_, s.x, s.y); s = {s.x + step.x, s.y + step.y})
+        fits = !KeptFreeForTheEnd(s) && EndOfBothLines(s, away);
+    }
+    SetCell(board_, c.x, c.y, false);
+    return fits;
   }
 
   // Whether `c` lies where the last stone's other line or the rest of its approach line runs.
@@ -237,6 +275,7 @@ class Growth {
   Random& random_;
   std::uint64_t budget_;
   std::uint64_t& nodes_;
+  std::uint64_t attemptEnd_ = 0;
   BoardState shape_;
   std::vector<Coord> way_;
   Grid board_{};
