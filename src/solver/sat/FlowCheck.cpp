@@ -1,23 +1,18 @@
 #include "solver/sat/FlowCheck.h"
 
+#include <array>
 #include <bit>
 #include <cadical.hpp>
 #include <cstddef>
 #include <initializer_list>
 #include <vector>
 
+#include "solver/common/LineGraph.h"
+#include "solver/sat/StopPolling.h"
+
 namespace pebblewalk {
 
 namespace {
-
-class Stopper : public CaDiCaL::Terminator {
- public:
-  explicit Stopper(const std::function<bool()>& stop) : stop_(stop) {}
-  bool terminate() override { return stop_ && stop_(); }
-
- private:
-  const std::function<bool()>& stop_;
-};
 
 class Clauses {
  public:
@@ -98,16 +93,6 @@ int AxisIndex(Axis axis) {
   return axis == Axis::Column ? 0 : 1;
 }
 
-constexpr std::uint32_t Bit(int i) {
-  return std::uint32_t{1} << i;
-}
-
-// Lines as vertices of the graph of Cuts.h: one bit per column and one per row.
-struct Component {
-  std::uint32_t columns = 0;
-  std::uint32_t rows = 0;
-};
-
 // How often the solver is asked again with clauses that link what it landed on. Each round adds
 // a few clauses to a solver that keeps what it has learnt, so a round costs little; a bound
 // keeps a question whose solutions keep falling apart in new ways from running on.
@@ -125,40 +110,35 @@ bool Landed(CaDiCaL::Solver& solver, const StoneVars& s) {
 bool LinkLandedStones(CaDiCaL::Solver& solver, Clauses& clauses, const std::vector<StoneVars>& all,
                       Component start) {
   std::vector<const StoneVars*> landed;
-  for (const StoneVars& s : all)
-    if (Landed(solver, s)) landed.push_back(&s);
-  std::vector<bool> placed(landed.size(), false);
+  std::array<LineMask, MaxGrid> byColumn{};
+  std::array<LineMask, MaxGrid> byRow{};
+  for (const StoneVars& s : all) {
+    if (!Landed(solver, s)) continue;
+    landed.push_back(&s);
+    byColumn[static_cast<std::size_t>(s.x)] |= VertexBit(s.y);
+    byRow[static_cast<std::size_t>(s.y)] |= VertexBit(s.x);
+  }
+  VertexMask grouped = 0;  // the columns of the groups done
   bool added = false;
-  for (std::size_t seed = 0; seed < landed.size(); ++seed) {
-    if (placed[seed]) continue;
-    Component group{Bit(landed[seed]->x), Bit(landed[seed]->y)};
-    std::vector<std::size_t> members;
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (std::size_t i = 0; i < landed.size(); ++i) {
-        if (placed[i]) continue;
-        if ((group.columns & Bit(landed[i]->x)) == 0 && (group.rows & Bit(landed[i]->y)) == 0)
-          continue;
-        placed[i] = true;
-        members.push_back(i);
-        group.columns |= Bit(landed[i]->x);
-        group.rows |= Bit(landed[i]->y);
-        grew = true;
-      }
-    }
+  for (const StoneVars* seed : landed) {
+    if ((grouped & VertexBit(seed->x)) != 0) continue;
+    const Component group = Grow({VertexBit(seed->x), VertexBit(seed->y)}, byColumn, byRow);
+    grouped |= group.columns;
     if ((group.columns & start.columns) != 0 || (group.rows & start.rows) != 0) continue;
     std::vector<int> across;
     for (const StoneVars& s : all)
-      if (((group.columns & Bit(s.x)) != 0) != ((group.rows & Bit(s.y)) != 0)) {
+      if (((group.columns & VertexBit(s.x)) != 0) != ((group.rows & VertexBit(s.y)) != 0)) {
         across.push_back(s.arrives[0]);
         across.push_back(s.arrives[1]);
       }
-    for (const std::size_t i : members)
+    for (const StoneVars* member : landed) {
+      if ((group.columns & VertexBit(member->x)) == 0) continue;
       for (int a = 0; a < 2; ++a) {
-        std::vector<int> clause = {-landed[i]->arrives[a]};
+        std::vector<int> clause = {-member->arrives[a]};
         clause.insert(clause.end(), across.begin(), across.end());
         clauses.Add(clause);
       }
+    }
     added = true;
   }
   return added;
@@ -258,9 +238,9 @@ FlowVerdict CheckFlow(const Stones& stones, std::int32_t x, std::int32_t y, Axis
     clauses.Add(ways);
   }
 
-  Stopper stopper(stop);
+  StopPolling stopper(stop);
   solver.connect_terminator(&stopper);
-  const Component startLines = next == Axis::Column ? Component{Bit(x), 0} : Component{0, Bit(y)};
+  const Component startLines = StartVertex(x, y, next);
   FlowVerdict verdict = FlowVerdict::Open;
   for (int round = 0;; ++round) {
     const int result = solver.solve();

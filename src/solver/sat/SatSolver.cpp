@@ -2,6 +2,8 @@
 
 #include <cadical.hpp>
 
+#include "solver/sat/StopPolling.h"
+
 namespace pebblewalk {
 
 namespace {
@@ -21,21 +23,11 @@ class SolverSink : public ClauseSink {
 
 }  // namespace
 
-// CaDiCaL polls this while it searches.
-class SatSolver::Stopper : public CaDiCaL::Terminator {
- public:
-  explicit Stopper(const std::function<bool()>& stop) : stop_(stop) {}
-  bool terminate() override { return stop_(); }
-
- private:
-  const std::function<bool()>& stop_;
-};
-
 SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
     : encoding_(std::move(encoding)),
       stop_(std::move(stop)),
       solver_(std::make_unique<CaDiCaL::Solver>()),
-      stopper_(std::make_unique<Stopper>(stop_)) {
+      stopper_(std::make_unique<StopPolling>(stop_)) {
   solver_->set("quiet", 1);  // the library writes notes to standard output otherwise
   // Variable elimination builds occurrence lists of every clause, and compacting the clauses
   // into one block copies them all at once: on the largest boards either takes the solver's peak

@@ -15,6 +15,8 @@ class Solver;
 
 namespace pebblewalk {
 
+class StopPolling;
+
 // One SAT solver for the candidates of one hint. Each candidate is asked under its selector, so
 // what the solver learns about the board carries over from one candidate to the next; a
 // candidate known to fail is shut out for good, which also settles every later candidate whose
@@ -48,12 +50,10 @@ class SatSolver {
   int Steps() const { return encoding_.Steps(); }
 
  private:
-  class Stopper;
-
   WalkEncoding encoding_;
   std::function<bool()> stop_;
   std::unique_ptr<CaDiCaL::Solver> solver_;
-  std::unique_ptr<Stopper> stopper_;
+  std::unique_ptr<StopPolling> stopper_;
   bool built_ = false;
   std::vector<Coord> walk_;
 };

@@ -5,13 +5,12 @@
 #include <initializer_list>
 
 #include "solver/common/BitCount.h"
+#include "solver/common/LineGraph.h"
 #include "solver/turning/EndWall.h"
 
 namespace pebblewalk {
 
 namespace {
-
-using VertexMask = std::uint32_t;  // one bit per column (or per row)
 
 // How many stones back from the last one the end wall looks. Looking further back is sound but
 // does not pay: it rarely cuts a node more, and never where a hint is slow.
@@ -25,34 +24,6 @@ constexpr LineMask Lowest(LineMask m) {
 }
 constexpr LineMask Highest(LineMask m) {
   return m == 0 ? 0 : Bit(31 - std::countl_zero(m));
-}
-
-struct Component {
-  VertexMask columns = 0;
-  VertexMask rows = 0;
-};
-
-// Grows the given vertices into the union of their components in the graph whose edges are
-// the stones of `byColumn` / `byRow`.
-Component Grow(Component reached, const std::array<LineMask, MaxGrid>& byColumn,
-               const std::array<LineMask, MaxGrid>& byRow) {
-  VertexMask newColumns = reached.columns;
-  VertexMask newRows = reached.rows;
-  while ((newColumns | newRows) != 0) {
-    VertexMask rows = 0;
-    for (VertexMask m = newColumns; m != 0; m &= m - 1) rows |= byColumn[std::countr_zero(m)];
-    VertexMask columns = 0;
-    for (VertexMask m = newRows; m != 0; m &= m - 1) columns |= byRow[std::countr_zero(m)];
-    newRows = rows & ~reached.rows;
-    newColumns = columns & ~reached.columns;
-    reached.rows |= newRows;
-    reached.columns |= newColumns;
-  }
-  return reached;
-}
-
-Component StartVertex(std::int32_t x, std::int32_t y, Axis next) {
-  return next == Axis::Column ? Component{Bit(x), 0} : Component{0, Bit(y)};
 }
 
 // The fixed stones of column c (Cuts.h): at an end of the column and at an end of their row, the
