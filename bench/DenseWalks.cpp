@@ -97,21 +97,6 @@ std::string& PositionsDirectory() {
   return directory;
 }
 
-// The position as a puzzle file, and an index line with its previous and current stone and what
-// the fast search answered there. The hint's peak memory in bytes comes last, so readers of the
-// older lines without it still parse the columns before it.
-void WritePosition(const std::string& label, const BoardState& state, const Measured& m) {
-  if (PositionsDirectory().empty()) return;
-  std::string file = label;
-  std::replace(file.begin(), file.end(), '/', '-');
-  file += ".txt";
-  std::ofstream(PositionsDirectory() + "/" + file, std::ios::binary) << FormatPuzzle(state);
-  std::ofstream(PositionsDirectory() + "/index.txt", std::ios::app)
-      << file << " " << (state.AwaitingStart ? "start" : "move") << " " << state.PrevX << " "
-      << state.PrevY << " " << state.CurX << " " << state.CurY << " " << Show(m.result) << " "
-      << m.nodes << " " << m.seconds << " " << m.peakBytes << "\n";
-}
-
 Measured Ask(const std::string& label, Kind kind, const BoardState& state) {
   TimeLimit limit(PositionCap);
   SearchControl control;
@@ -278,6 +263,21 @@ struct Share {
 };
 
 }  // namespace
+
+// The position as a puzzle file, and an index line with its previous and current stone and what
+// the fast search answered there. The hint's peak memory in bytes comes last, so readers of the
+// older lines without it still parse the columns before it.
+void WritePosition(const std::string& label, const BoardState& state, const Measured& m) {
+  if (PositionsDirectory().empty()) return;
+  std::string file = label;
+  std::replace(file.begin(), file.end(), '/', '-');
+  file += ".txt";
+  std::ofstream(PositionsDirectory() + "/" + file, std::ios::binary) << FormatPuzzle(state);
+  std::ofstream(PositionsDirectory() + "/index.txt", std::ios::app)
+      << file << " " << (state.AwaitingStart ? "start" : "move") << " " << state.PrevX << " "
+      << state.PrevY << " " << state.CurX << " " << state.CurY << " " << Show(m.result) << " "
+      << m.nodes << " " << m.seconds << " " << m.peakBytes << "\n";
+}
 
 void SetPositionsDirectory(std::string directory) {
   PositionsDirectory() = std::move(directory);

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Measure.h"
+#include "board/BoardState.h"
+
 namespace pebblewalk::bench {
 
 // Move hints where players need them: along the hint walks of dense generated boards, one
@@ -18,5 +21,9 @@ void PrintDenseWalkSummary();
 // the process grew by during the hint) of the turning search, so another search can be run on the
 // same positions and compared.
 void SetPositionsDirectory(std::string directory);
+
+// Writes one position there as above, when a directory is set; the tail walks write their hints
+// over a second so that the hard spots of a fresh set can be asked again one by one.
+void WritePosition(const std::string& label, const BoardState& state, const Measured& m);
 
 }  // namespace pebblewalk::bench

@@ -1,7 +1,8 @@
 // The literal search against the hint: the built-in boards and generated families, with time,
 // nodes and peak memory; then move hints along and off the hint walks of dense boards, the tail,
 // "one way or several?" on dense boards and the unique generation table. Prints a node signature
-// of the hint over the built-in boards first, and a summary of the targets at the end. --positions_dir=DIR also writes every dense-board position;
+// of the hint over the built-in boards first, and a summary of the targets at the end.
+// --positions_dir=DIR also writes every dense-board position, and every tail hint over a second;
 // --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3 (and the
 // tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
 // seconds after which a tail hint is cancelled; --way_boards=N the dense boards asked "one way or

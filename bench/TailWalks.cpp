@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DenseBoards.h"
+#include "DenseWalks.h"
 #include "Measure.h"
 #include "cli/Generate.h"
 #include "cli/HeadlessGame.h"
@@ -50,6 +51,8 @@ void RunTailWalk(benchmark::State& st, const DenseBoard& board, double capSecond
       control.cancel = cap.Flag();
       const Measured m = Measure(game.State(), true, control);
       ++walk.hints;
+      if (m.wallSeconds > 1)
+        WritePosition(board.name + "-move" + std::to_string(walk.hints), game.State(), m);
       if (walk.slowestMove == 0 || m.wallSeconds > walk.slowest) {
         walk.slowestMove = walk.hints;
         walk.slowest = m.wallSeconds;
