@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "solver/common/LineGraph.h"
+#include "solver/sat/Clauses.h"
 #include "solver/sat/StopPolling.h"
 
 namespace pebblewalk {
 
 namespace {
 
+// The flow check's clauses: fresh variables numbered as they are asked for, written straight into
+// the solver.
 class Clauses {
  public:
-  explicit Clauses(CaDiCaL::Solver& solver) : solver_(solver) {}
+  explicit Clauses(CaDiCaL::Solver& solver) : sink_(solver) {}
 
   int New() { return ++variables_; }
   int True() {
@@ -26,39 +29,8 @@ class Clauses {
     }
     return true_;
   }
-  void Add(std::initializer_list<int> clause) { Add(std::vector<int>(clause)); }
-  void Add(const std::vector<int>& clause) {
-    for (const int literal : clause) solver_.add(literal);
-    solver_.add(0);
-  }
-
-  // A totalizer: output k is true exactly when at least k + 1 of `in` are.
-  std::vector<int> Count(const std::vector<int>& in) {
-    if (in.size() <= 1) return in;
-    const auto half = static_cast<std::ptrdiff_t>(in.size() / 2);
-    const std::vector<int> a = Count({in.begin(), in.begin() + half});
-    const std::vector<int> b = Count({in.begin() + half, in.end()});
-    std::vector<int> out(a.size() + b.size());
-    for (int& v : out) v = New();
-    for (std::size_t i = 0; i <= a.size(); ++i)
-      for (std::size_t j = 0; j <= b.size(); ++j) {
-        if (i + j > 0) {  // at least i of a and j of b: at least i + j
-          std::vector<int> c;
-          if (i > 0) c.push_back(-a[i - 1]);
-          if (j > 0) c.push_back(-b[j - 1]);
-          c.push_back(out[i + j - 1]);
-          Add(c);
-        }
-        if (i + j < out.size()) {  // at most i of a and j of b: at most i + j
-          std::vector<int> c;
-          if (i < a.size()) c.push_back(a[i]);
-          if (j < b.size()) c.push_back(b[j]);
-          c.push_back(-out[i + j]);
-          Add(c);
-        }
-      }
-    return out;
-  }
+  void Add(std::initializer_list<int> clause) { Clause(sink_, clause); }
+  void Add(const std::vector<int>& clause) { Clause(sink_, clause); }
 
   // As many of `a` as of `b` are true.
   void SameCount(const std::vector<int>& a, const std::vector<int>& b) {
@@ -73,9 +45,15 @@ class Clauses {
       }
     }
   }
+  std::vector<int> Count(const std::vector<int>& in) {
+    int next = variables_ + 1;
+    std::vector<int> out = Totalize(sink_, in, next);
+    variables_ = next - 1;
+    return out;
+  }
 
  private:
-  CaDiCaL::Solver& solver_;
+  SolverSink sink_;
   int variables_ = 0;
   int true_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "board/BoardState.h"
 #include "solver/common/Stones.h"
+#include "solver/sat/Clauses.h"
 
 namespace pebblewalk {
 
@@ -24,13 +25,6 @@ struct WalkQuestion {
   Stones stones;              // every stone still to pick up (the current cell not among them)
   std::optional<Coord> from;  // the current position; none while the start is to be chosen
   std::vector<std::vector<Coord>> openings;  // per candidate, in the hint's order
-};
-
-// Receives the clauses as DIMACS literals, each clause ended by 0.
-class ClauseSink {
- public:
-  virtual ~ClauseSink() = default;
-  virtual void Add(int literal) = 0;
 };
 
 // Builds the clauses of a WalkQuestion and reads a walk back from a model.

@@ -12,15 +12,6 @@ namespace {
 constexpr int Satisfiable = 10;
 constexpr int Unsatisfiable = 20;
 
-class SolverSink : public ClauseSink {
- public:
-  explicit SolverSink(CaDiCaL::Solver& solver) : solver_(solver) {}
-  void Add(int literal) override { solver_.add(literal); }
-
- private:
-  CaDiCaL::Solver& solver_;
-};
-
 }  // namespace
 
 SatSolver::SatSolver(WalkEncoding encoding, std::function<bool()> stop)
