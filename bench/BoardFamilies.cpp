@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <random>
 
+#include "making/Random.h"
+#include "making/WalkLaid.h"
+
 namespace pebblewalk::bench {
 
 namespace {
@@ -21,31 +24,6 @@ const char* FamilyName(Family family) {
 
 int Count(const Grid& grid) {
   return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](auto c) { return c != 0; }));
-}
-
-void LayWalk(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {
-  std::uniform_int_distribution<int> cell(1, size - 1);
-  Grid passed{};  // cells some move of the walk runs over
-  Coord at{cell(rng), cell(rng)};
-  SetCell(grid, at.x, at.y, true);
-  SetCell(passed, at.x, at.y, true);
-  bool alongColumn = rng() % 2 == 0;
-  for (int placed = 1, stuck = 0; placed < stones && stuck < 50;) {
-    Coord to = at;
-    (alongColumn ? to.y : to.x) = cell(rng);
-    if (to == at || HasStone(passed, to.x, to.y)) {
-      ++stuck;
-      continue;
-    }
-    stuck = 0;
-    for (int i = std::min(at.x, to.x); i <= std::max(at.x, to.x); ++i)
-      for (int j = std::min(at.y, to.y); j <= std::max(at.y, to.y); ++j)
-        SetCell(passed, i, j, true);
-    SetCell(grid, to.x, to.y, true);
-    ++placed;
-    at = to;
-    alongColumn = !alongColumn;
-  }
 }
 
 void LayScattered(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {
@@ -75,9 +53,13 @@ GeneratedBoard Generate(Family family, std::int32_t size, int stones, std::uint3
   GeneratedBoard board;
   board.state.SetSize(size);
   switch (family) {
-    case Family::Walk:
-      LayWalk(board.state.Board, size, stones, rng);
+    case Family::Walk: {
+      Random random(rng());
+      std::uint64_t work = 0;
+      for (const Coord c : LayWalk(size, stones, {.turnAtEveryStone = true}, random, work))
+        SetCell(board.state.Board, c.x, c.y, true);
       break;
+    }
     case Family::Scattered:
       LayScattered(board.state.Board, size, stones, rng);
       break;

@@ -17,8 +17,8 @@ struct GeneratedBoard {
 };
 
 // Stones on the interior intersections of a board of `size`, from a fixed seed:
-//  Walk: the landing points of a random walk that turns at every stone and never lands on a
-//    cell an earlier move passed over, so the board can be cleared from the walk's first stone;
+//  Walk: the stones of a random walk that turns at every stone (LayWalk), so the board can be
+//    cleared from the walk's first stone;
 //  Scattered: uniformly random cells;
 //  Blocks: filled random rectangles.
 GeneratedBoard Generate(Family family, std::int32_t size, int stones, std::uint32_t seed);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BoardFamilies.h"
-#include "cli/Generate.h"
-#include "cli/Random.h"
+#include "making/Generate.h"
+#include "making/Random.h"
 
 namespace pebblewalk::bench {
 

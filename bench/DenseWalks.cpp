@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "Measure.h"
-#include "cli/Generate.h"
-#include "cli/Random.h"
-#include "cli/StrictLoad.h"
-#include "cli/TimeLimit.h"
+#include "making/Generate.h"
+#include "making/Random.h"
+#include "puzzles/StrictLoad.h"
+#include "solver/common/TimeLimit.h"
 #include "puzzles/PuzzleFile.h"
 #include "rules/Moves.h"
 #include "solver/hint/SatSide.h"

@@ -12,10 +12,10 @@
 #include "DenseBoards.h"
 #include "DenseWalks.h"
 #include "Measure.h"
-#include "cli/Generate.h"
-#include "cli/HeadlessGame.h"
-#include "cli/Random.h"
-#include "cli/TimeLimit.h"
+#include "making/Generate.h"
+#include "play/HeadlessGame.h"
+#include "making/Random.h"
+#include "solver/common/TimeLimit.h"
 
 namespace pebblewalk::bench {
 

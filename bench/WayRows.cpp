@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "DenseBoards.h"
-#include "cli/Generate.h"
-#include "cli/TimeLimit.h"
+#include "making/Generate.h"
+#include "solver/common/TimeLimit.h"
 #include "solver/ways/OneWay.h"
 
 namespace pebblewalk::bench {

@@ -1,6 +1,6 @@
 #include "cli/GamePosition.h"
 
-#include "cli/HeadlessGame.h"
+#include "play/HeadlessGame.h"
 
 namespace pebblewalk {
 

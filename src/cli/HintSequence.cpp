@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "cli/HeadlessGame.h"
+#include "play/HeadlessGame.h"
 
 namespace pebblewalk {
 

@@ -11,9 +11,9 @@
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
-#include "cli/StrictLoad.h"
+#include "puzzles/StrictLoad.h"
 #include "cli/SvgWriter.h"
-#include "cli/TimeLimit.h"
+#include "solver/common/TimeLimit.h"
 
 namespace pebblewalk {
 

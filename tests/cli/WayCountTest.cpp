@@ -9,8 +9,8 @@
 
 #include "board/BoardState.h"
 #include "board/Picture.h"
-#include "cli/Generate.h"
-#include "cli/Random.h"
+#include "making/Generate.h"
+#include "making/Random.h"
 #include "play/Click.h"
 #include "rules/Replay.h"
 #include "solver/ways/OneWay.h"
@@ -201,22 +201,6 @@ TEST(WayCount, OneWayCheckAgreesWithTheCount) {
   EXPECT_GT(counts[0], 30 / Stride);
   EXPECT_GT(counts[1], 30 / Stride);
   EXPECT_GT(counts[2], 30 / Stride);
-}
-
-// The generator's unique boards at the sizes of the published collections' largest: each has
-// the stones asked for, one way as the decision finds it, and the same seed gives the same board.
-TEST(WayCount, UniqueBoardsHaveOneWay) {
-  for (const auto& [size, stones] : {std::pair{11, 28}, {15, 40}})
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-      const GenerateRequest request{size, stones, seed, true};
-      const std::optional<BoardState> board = GeneratePuzzle(request);
-      ASSERT_TRUE(board) << size << " " << stones << " seed " << seed;
-      EXPECT_EQ(std::count(board->Board.begin(), board->Board.end(), 1), stones);
-      const OneWayCheck check = CheckOneWay(*board);
-      ASSERT_EQ(check.verdict, OneWayCheck::Verdict::One) << size << " seed " << seed;
-      EXPECT_TRUE(ClearsTheBoard(*board, check.ways.front()));
-      EXPECT_EQ(GeneratePuzzle(request)->Board, board->Board);
-    }
 }
 
 TEST(WayCount, PassingOverAStoneAndStoppingOnItAreOneWay) {

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "RandomPositions.h"
-#include "rules/Heading.h"
+#include "making/Random.h"
+#include "making/WalkLaid.h"
 #include "solver/hint/Hint.h"
 #include "solver/hint/HintPlan.h"
 #include "solver/hint/QuestionTable.h"
@@ -30,37 +31,12 @@ constexpr int Stride = 1;
 constexpr int Stride = 8;
 #endif
 
-// Stones laid along a random walk that turns or goes on, never back, and never lays a stone on a
-// cell that an earlier move of the walk passed over: the walk itself clears the board.
-BoardState WalkLaid(std::mt19937& rng, std::int32_t size, int stones) {
-  BoardState state;
-  state.SetSize(size);
-  Grid used{};
-  std::uniform_int_distribution<int> cell(0, size - 1);
-  Coord at{cell(rng), cell(rng)};
-  SetCell(state.Board, at.x, at.y, true);
-  SetCell(used, at.x, at.y, true);
-  Heading last = Heading::None;
-  for (int laid = 1; laid < stones; ++laid) {
-    std::vector<std::pair<Coord, Heading>> free;
-    for (const Heading way : Directions) {
-      if (!MayGo(last, way)) continue;
-      const Coord step = StepOf(way);
-      for (Coord c{at.x + step.x, at.y + step.y}; InGrid(c.x, c.y) && c.x < size && c.y < size;
-           c = {c.x + step.x, c.y + step.y})
-        if (!HasStone(used, c.x, c.y)) free.push_back({c, way});
-    }
-    if (free.empty()) break;
-    const auto [to, way] = free[rng() % free.size()];
-    for (Coord c = at; c != to; c = {c.x + StepOf(way).x, c.y + StepOf(way).y})
-      SetCell(used, c.x, c.y, true);
-    SetCell(used, to.x, to.y, true);
-    SetCell(state.Board, to.x, to.y, true);
-    at = to;
-    last = way;
-  }
-  state.EnterPlayWaitingForStart();
-  return state;
+// Stones laid along a random walk over the whole grid that turns or goes on, never back: the
+// walk itself clears the board.
+BoardState WalkLaid(std::uint64_t seed, std::int32_t size, int stones) {
+  Random random(seed);
+  std::uint64_t work = 0;
+  return BoardWithStones(size, LayWalk(size, stones, {.interiorOnly = false}, random, work));
 }
 
 // The hint's answer from its own plan, each question settled by one search with every cut off;
@@ -116,7 +92,7 @@ TEST(LargePositionTest, EveryCutAgreesWithTheSearchWithoutCuts) {
     // Walk-laid boards, with a stone added to every third (which may leave a board that nothing
     // clears), and random boards, which nearly never clear.
     BoardState start =
-        i % 3 == 2 ? testdata::RandomBoard(rng, size, stones) : WalkLaid(rng, size, stones);
+        i % 3 == 2 ? testdata::RandomBoard(rng, size, stones) : WalkLaid(rng(), size, stones);
     if (i % 3 == 1) SetCell(start.Board, cell(rng), cell(rng), true);
     BoardState game = start;
     game.CurX = cell(rng);

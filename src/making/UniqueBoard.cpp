@@ -1,10 +1,11 @@
-#include "cli/UniqueBoard.h"
+#include "making/UniqueBoard.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "making/Crossing.h"
 #include "rules/Heading.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
@@ -14,10 +15,8 @@ namespace pebblewalk {
 
 namespace {
 
-// How much more likely a stone becomes where a later move passes over its place: the way then
-// cannot simply be played backwards.
-constexpr std::uint64_t CrossingPreference = 40;
-// And sixteen times more likely for each way on from the stone after it that holds no stone.
+// A place is sixteen times more likely for each way on from the stone after it that holds no
+// stone (and likelier where a later move passes over it: WeightIfEverCrossed).
 constexpr int FewerOthersPreference = 4;
 // Candidates tried for each stone before the one after it is given up, and the nodes one
 // question of the growth may take.
@@ -225,7 +224,7 @@ class Growth {
     // costs fewer questions.
     const auto weight = [&](Coord c) {
       const std::uint64_t crossing =
-          crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))] > 0 ? CrossingPreference : 1;
+          WeightIfEverCrossed(crossed_[static_cast<std::size_t>(CellIndex(c.x, c.y))]);
       return crossing << (FewerOthersPreference *
                           (2 - static_cast<int>(OtherStops(HeadingOfMove(c, first)).size())));
     };

@@ -1,4 +1,4 @@
-#include "cli/Random.h"
+#include "making/Random.h"
 
 #include <bit>
 

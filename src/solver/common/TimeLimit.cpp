@@ -1,4 +1,4 @@
-#include "cli/TimeLimit.h"
+#include "solver/common/TimeLimit.h"
 
 #include <chrono>
 

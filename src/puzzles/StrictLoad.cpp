@@ -1,4 +1,4 @@
-#include "cli/StrictLoad.h"
+#include "puzzles/StrictLoad.h"
 
 #include "board/Picture.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "board/BoardState.h"
-#include "cli/Random.h"
+#include "making/Random.h"
 
 namespace pebblewalk {
 

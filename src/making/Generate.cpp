@@ -1,0 +1,41 @@
+#include "making/Generate.h"
+
+#include <vector>
+
+#include "making/Random.h"
+#include "making/UniqueBoard.h"
+#include "making/WalkLaid.h"
+#include "solver/hint/Hint.h"
+
+namespace pebblewalk {
+
+std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, GenerateReport* report) {
+  Random random(request.seed);
+  SearchControl control;
+  control.nodeLimit = ConfirmNodeLimit;
+  control.memoBytes = std::size_t{32} << 20;
+  GenerateReport local;
+  GenerateReport& cost = report != nullptr ? *report : local;
+
+  if (request.unique)
+    return GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost.nodes);
+  for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {
+    ++cost.attempts;
+    // Compact walks take turns with open ones, so that crowded boards can be laid too.
+    const WalkRules rules{.preferCrossing = true, .compact = attempt % 2 == 1};
+    const std::vector<Coord> stones =
+        LayWalk(request.size, request.stones, rules, random, cost.nodes);
+    if (static_cast<std::int32_t>(stones.size()) < request.stones) continue;
+
+    const BoardState state = BoardWithStones(request.size, stones);
+
+    HintStats stats;
+    const HintResult hint = FindHint(state, control, &stats);
+    cost.nodes += stats.nodes;
+    if (hint.outcome != HintOutcome::Mark) continue;
+    return state;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pebblewalk
