@@ -26,10 +26,10 @@ struct CliOptions {
   const CliCommand* command = nullptr;       // set for CliRequest::Command
   std::set<std::string, std::less<>> given;  // the names of the options on the command line
 
-  std::string file;                         // hint, solve, check, render
-  std::optional<double> timeLimit;          // seconds; hint, solve, check, render --solution
-  bool stats = false;                       // hint, solve, check
-  bool json = false;                        // hint, solve, check: one JSON object, not text
+  std::string file;                 // hint, solve, check, render
+  std::optional<double> timeLimit;  // seconds; hint, solve, check, generate, render --solution
+  bool stats = false;               // hint, solve, check
+  bool json = false;                // hint, solve, check: one JSON object, not text
   std::optional<std::vector<Coord>> moves;  // hint, solve: the start, then each move
   std::optional<Coord> atPrevious;          // hint, solve --at: -1 -1 before the first move
   std::optional<Coord> atCurrent;           // hint, solve --at
@@ -43,6 +43,7 @@ struct CliOptions {
   std::optional<int> scale;                 // render --scale, for a PNG
   bool solution = false;                    // render --solution, for an SVG
   std::optional<std::string> format;        // render --format, else the output's extension
+  bool progress = false;  // standard error is a terminal: show long work's progress
 
   bool Given(std::string_view name) const { return given.contains(name); }
 };

@@ -66,10 +66,11 @@ const std::vector<CliCommand>& Table() {
        .validate = ValidateCheck,
        .run = RunCheck},
       {.name = "generate",
-       .arguments = "--size N --stones K [--seed S] [--unique] [-o FILE]",
+       .arguments = "--size N --stones K [--seed S] [--unique] [--time-limit SECONDS] [-o FILE]",
        .summary = "write a random clearable puzzle of size N (2 to 29) with K stones;\n"
-                  "--unique asks for exactly one way to clear it",
-       .options = {"--size", "--stones", "--seed", "--unique", "-o", "--output"},
+                  "--unique asks for exactly one way to clear it; gives up after\n"
+                  "--time-limit seconds (default 60)",
+       .options = {"--size", "--stones", "--seed", "--unique", "--time-limit", "-o", "--output"},
        .takesFile = false,
        .validate = ValidateGenerate,
        .run = RunGenerate},

@@ -8,15 +8,18 @@
 #include "cli/CheckReport.h"
 #include "cli/CommandTable.h"
 #include "cli/GamePosition.h"
-#include "making/Generate.h"
+#include "cli/GenerateText.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
 #include "cli/OutputFile.h"
+#include "cli/ProgressLine.h"
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
+#include "making/Generate.h"
+#include "making/Reach.h"
+#include "puzzles/PuzzleFile.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
-#include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
@@ -197,29 +200,35 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  GenerateRequest request;
-  request.size = options.size;
-  request.stones = options.stones;
-  request.seed = options.seed;
-  request.unique = options.unique;
+  const GenerateRequest request{options.size, options.stones, options.seed, options.unique};
+  if (options.unique && options.stones > UniqueReach(options.size))
+    err << "unique boards of size " << options.size << " reach about " << UniqueReach(options.size)
+        << " stones within a minute; trying " << options.stones << " until the time limit\n";
+  const TimeLimit limit(options.timeLimit.value_or(GenerateSeconds));
+  ProgressLine progress(err, options.progress);
+  const GenerateControl control{.cancel = limit.Flag(),
+                                .progress = [&](const GenerateReport& report) {
+                                  progress.Show(GenerateProgressText(report, options.stones));
+                                }};
   GenerateReport report;
-  const std::optional<BoardState> state = GeneratePuzzle(request, &report);
+  const std::optional<BoardState> state = GeneratePuzzle(request, &report, control);
+  progress.Clear();
   if (!state) {
-    err << "no " << (options.unique ? "uniquely " : "") << "clearable board of size "
-        << options.size << " with " << options.stones << " stones found in " << report.attempts
-        << " attempts\n";
-    return ExitUnsolvable;
+    err << GenerateFailureText(request, report) << '\n';
+    return report.stopped ? ExitStopped : ExitUnsolvable;
   }
   const std::string text = FormatPuzzle(*state);
   return WriteOutput(options.output.value_or(std::string(StandardOutputName)), text, out, err);
 }
 
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-  const ParsedArguments parsed = ParseArguments(args);
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           bool errIsTerminal) {
+  ParsedArguments parsed = ParseArguments(args);
   if (!parsed.options) {
     err << "pebblewalk-cli: " << parsed.error << '\n' << UsageText();
     return ExitBadInput;
   }
+  parsed.options->progress = errIsTerminal;
   const CliOptions& options = *parsed.options;
   switch (options.request) {
     case CliRequest::Help:

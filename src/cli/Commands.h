@@ -22,7 +22,9 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-// Parses the arguments after the program name and runs the command.
-int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+// Parses the arguments after the program name and runs the command. `errIsTerminal` lets long
+// work draw a progress line on `err`.
+int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
+           bool errIsTerminal = false);
 
 }  // namespace pebblewalk

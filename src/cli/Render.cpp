@@ -11,8 +11,8 @@
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
-#include "puzzles/StrictLoad.h"
 #include "cli/SvgWriter.h"
+#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk {

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   // On a terminal each line shows as it is written, as check's first lines do before a long
   // search.
   if (isatty(STDOUT_FILENO) != 0) out << std::unitbuf;
-  const int status = pebblewalk::RunCli(args, out, std::cerr);
+  const int status = pebblewalk::RunCli(args, out, std::cerr, isatty(STDERR_FILENO) != 0);
   // A search stopped by --time-limit leaves its SAT side ending its solver's process; let it
   // reap the process rather than leave it to the system once this one is gone.
   pebblewalk::SatSide::WaitForThreads();

@@ -1,5 +1,6 @@
 #include "making/Generate.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "making/Random.h"
@@ -9,22 +10,30 @@
 
 namespace pebblewalk {
 
-std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, GenerateReport* report) {
+std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, GenerateReport* report,
+                                         const GenerateControl& making) {
   Random random(request.seed);
   SearchControl control;
   control.nodeLimit = ConfirmNodeLimit;
   control.memoBytes = std::size_t{32} << 20;
+  control.cancel = making.cancel;
   GenerateReport local;
   GenerateReport& cost = report != nullptr ? *report : local;
 
   if (request.unique)
-    return GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost.nodes);
+    return GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost, making);
   for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {
+    if (making.Cancelled()) {
+      cost.stopped = true;
+      return std::nullopt;
+    }
     ++cost.attempts;
+    making.Tell(cost);
     // Compact walks take turns with open ones, so that crowded boards can be laid too.
     const WalkRules rules{.preferCrossing = true, .compact = attempt % 2 == 1};
     const std::vector<Coord> stones =
         LayWalk(request.size, request.stones, rules, random, cost.nodes);
+    cost.mostStones = std::max(cost.mostStones, static_cast<std::int32_t>(stones.size()));
     if (static_cast<std::int32_t>(stones.size()) < request.stones) continue;
 
     const BoardState state = BoardWithStones(request.size, stones);
@@ -32,6 +41,10 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
     HintStats stats;
     const HintResult hint = FindHint(state, control, &stats);
     cost.nodes += stats.nodes;
+    if (hint.outcome == HintOutcome::Stopped && making.Cancelled()) {
+      cost.stopped = true;
+      return std::nullopt;
+    }
     if (hint.outcome != HintOutcome::Mark) continue;
     return state;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "board/BoardState.h"
+#include "making/GenerateControl.h"
 
 namespace pebblewalk {
 
@@ -14,24 +15,24 @@ struct GenerateRequest {
   bool unique = false;  // exactly one way to clear the board
 };
 
-struct GenerateReport {
-  int attempts = 0;         // walks laid
-  std::uint64_t nodes = 0;  // positions searched to confirm them
-};
-
 // The most walks laid before giving up, the nodes the hint's search may visit for one walk, and
 // the work of all walks and searches together.
 inline constexpr int MaxGenerateAttempts = 20000;
 inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
 inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
+// How long `generate` works before it gives up, unless told otherwise: an author waits a minute
+// at most.
+inline constexpr double GenerateSeconds = 60;
 // A unique board is grown stone by stone, each checked by the hint's questions (UniqueBoard.h).
 inline constexpr std::uint64_t MaxUniqueNodes = 1'000'000'000;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search; a unique board is grown by
 // GrowUniqueBoard and passes CheckOneWay. The same request always gives the same board. nullopt
-// when none was found within the bounded effort. The board waits for the start.
+// when none was found within the bounded effort, or when `control` cancelled the work (the report
+// then says it stopped). The board waits for the start.
 std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request,
-                                         GenerateReport* report = nullptr);
+                                         GenerateReport* report = nullptr,
+                                         const GenerateControl& control = {});
 
 }  // namespace pebblewalk

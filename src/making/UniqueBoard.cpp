@@ -48,13 +48,24 @@ std::uint64_t Luby(std::uint64_t i) {
 class Growth {
  public:
   Growth(std::int32_t size, std::int32_t target, Random& random, std::uint64_t budget,
-         std::uint64_t& nodes)
-      : size_(size), target_(target), random_(random), budget_(budget), nodes_(nodes) {
+         GenerateReport& report, const GenerateControl& control)
+      : size_(size),
+        target_(target),
+        random_(random),
+        budget_(budget),
+        report_(report),
+        control_(control),
+        nodes_(report.nodes) {
     shape_.SetSize(size);
   }
 
   std::optional<BoardState> Run() {
     for (std::uint64_t attempt = 1; nodes_ < budget_; ++attempt) {
+      if (control_.Cancelled()) {
+        report_.stopped = true;
+        return std::nullopt;
+      }
+      ++report_.attempts;
       attemptEnd_ = std::min(budget_, nodes_ + RestartNodes * Luby(attempt));
       way_.clear();
       board_ = {};
@@ -82,6 +93,7 @@ class Growth {
   void Place(Coord c) {
     way_.push_back(c);
     SetCell(board_, c.x, c.y, true);
+    report_.mostStones = std::max(report_.mostStones, static_cast<std::int32_t>(way_.size()));
   }
   void Unplace() {
     const Coord c = way_.back();
@@ -105,7 +117,7 @@ class Growth {
   // going back a stone where none of them works; the finished board must pass the full check. The
   // growth gives up once its attempt has used its nodes.
   bool Grow() {
-    if (nodes_ >= attemptEnd_) return false;
+    if (nodes_ >= attemptEnd_ || control_.Cancelled()) return false;
     if (static_cast<std::int32_t>(way_.size()) == target_) return OnlyWay();
     std::vector<Coord> places = Places();
     // Every start is tried: the whole board's check then costs little beside the way's growth.
@@ -257,15 +269,19 @@ class Growth {
     game.Board = rest;
     game.EnterPlayAt(from, to);
     HintStats stats;
-    const HintResult hint = FindHint(game, {.nodeLimit = QuestionNodes}, &stats);
+    const HintResult hint =
+        FindHint(game, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, &stats);
     nodes_ += stats.nodes;
+    control_.Tell(report_);
     return hint.outcome == HintOutcome::Unsolvable;
   }
 
   // The whole board's check: no other start, and no other way anywhere along the hint's way.
   bool OnlyWay() {
-    const OneWayCheck check = CheckOneWay(Board(), {.nodeLimit = CheckNodes});
+    const OneWayCheck check =
+        CheckOneWay(Board(), {.cancel = control_.cancel, .nodeLimit = CheckNodes});
     nodes_ += check.nodes;
+    control_.Tell(report_);
     return check.verdict == OneWayCheck::Verdict::One;
   }
 
@@ -273,7 +289,9 @@ class Growth {
   std::int32_t target_;
   Random& random_;
   std::uint64_t budget_;
-  std::uint64_t& nodes_;
+  GenerateReport& report_;
+  const GenerateControl& control_;
+  std::uint64_t& nodes_;  // the report's
   std::uint64_t attemptEnd_ = 0;
   BoardState shape_;
   std::vector<Coord> way_;
@@ -284,9 +302,10 @@ class Growth {
 }  // namespace
 
 std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
-                                          std::uint64_t nodeBudget, std::uint64_t& nodes) {
+                                          std::uint64_t nodeBudget, GenerateReport& report,
+                                          const GenerateControl& control) {
   if (size < 2 || stones < 2) return std::nullopt;
-  return Growth(size, stones, random, nodeBudget, nodes).Run();
+  return Growth(size, stones, random, nodeBudget, report, control).Run();
 }
 
 }  // namespace pebblewalk

@@ -81,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"OutputFile", {"generate", "-o", "DIR/n"}, {"DIR/notes.txt"}},
         CompletionCase{"MadeUpValue", {"hint", "--moves", ""}, {}},
         // generate takes no file, so a bare word can only be an option.
-        CompletionCase{"NoFileOperand",
-                       {"generate", "--size", "9", ""},
-                       {"--output", "--seed", "--size", "--stones", "--unique", "-o"}},
+        CompletionCase{
+            "NoFileOperand",
+            {"generate", "--size", "9", ""},
+            {"--output", "--seed", "--size", "--stones", "--time-limit", "--unique", "-o"}},
         CompletionCase{"NothingAfterVersion", {"--version", ""}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

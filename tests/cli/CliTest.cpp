@@ -546,6 +546,17 @@ TEST_F(CliTest, GenerateGivesUpWithAMessage) {
       << run.err;
   EXPECT_EQ(run.status, 1);
 
+  // Past the growth's reach: it says so first, then tries until the limit and says what it tried.
+  const CliRun stopped =
+      Run({"generate", "--unique", "--size", "10", "--stones", "60", "--time-limit", "1"});
+  EXPECT_EQ(stopped.out, "");
+  EXPECT_TRUE(stopped.err.starts_with("unique boards of size 10 reach about ")) << stopped.err;
+  EXPECT_NE(stopped.err.find("\nStopped: time limit reached after "), std::string::npos)
+      << stopped.err;
+  EXPECT_TRUE(stopped.err.ends_with(" of 60 stones\n")) << stopped.err;
+  EXPECT_EQ(std::count(stopped.err.begin(), stopped.err.end(), '\n'), 2) << stopped.err;
+  EXPECT_EQ(stopped.status, 3);
+
   const CliRun unwritable =
       Run({"generate", "--size", "10", "--stones", "8", "-o", Path("no/such/folder.txt")});
   EXPECT_EQ(unwritable.err, Path("no/such/folder.txt") + ": can not create.\n");

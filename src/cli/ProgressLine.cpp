@@ -1,0 +1,43 @@
+#include "cli/ProgressLine.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace pebblewalk {
+
+namespace {
+
+constexpr auto RedrawEvery = std::chrono::milliseconds(100);
+// Back to the start of the line, and everything to its end erased.
+constexpr const char* ClearLine = "\r\x1b[K";
+
+}  // namespace
+
+ProgressLine::ProgressLine(std::ostream& err, bool terminal) : err_(err), terminal_(terminal) {}
+
+ProgressLine::~ProgressLine() {
+  Clear();
+}
+
+double ProgressLine::Seconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void ProgressLine::Show(const std::string& text) {
+  if (!terminal_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (shown_ && now - last_ < RedrawEvery) return;
+  last_ = now;
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, ", %.1f s", Seconds());
+  err_ << ClearLine << text << seconds << std::flush;
+  shown_ = true;
+}
+
+void ProgressLine::Clear() {
+  if (!shown_) return;
+  err_ << ClearLine << std::flush;
+  shown_ = false;
+}
+
+}  // namespace pebblewalk
