@@ -133,7 +133,7 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   RunStats run;
   const TimeLimit limit(options.timeLimit);
   HintStats stats;
-  const HintSequence sequence = FollowHints(*state, ControlFor(limit), &stats);
+  const HintSequence sequence = PlayByHints(*state, ControlFor(limit), &stats);
   AddHintStats(run, stats);
   run.slowest = sequence.slowest;
   return Report(options, run, sequence.outcome, sequence.positions, WalkField, out, err);

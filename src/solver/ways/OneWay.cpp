@@ -22,8 +22,8 @@ BoardState GameAt(const BoardState& shape, const Grid& board, Coord previous, Co
 
 // Plays on from `game` by the hint's marks until the board is cleared, appending the pick-ups to
 // `order` (which ends with the stone the player stands on). Mark once cleared.
-HintOutcome FollowHints(BoardState game, PickUpOrder& order, const SearchControl& control,
-                        OneWayCheck& check) {
+HintOutcome PickUpAlongHints(BoardState game, PickUpOrder& order, const SearchControl& control,
+                             OneWayCheck& check) {
   for (;;) {
     HintStats stats;
     const HintResult hint = FindHint(game, control, &stats);
@@ -46,7 +46,7 @@ HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchContro
   Grid rest = game.Board;
   SetCell(rest, game.CurX, game.CurY, false);
   if (IsCleared(rest)) return HintOutcome::Mark;  // the stone stood on was the last one
-  return FollowHints(game, order, control, check);
+  return PickUpAlongHints(game, order, control, check);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
   }
   PickUpOrder way{first.at};
   const HintOutcome walked =
-      FollowHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
+      PickUpAlongHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
   if (walked != HintOutcome::Mark) {
     // The hint marks a start only where a way begins, so only a stop gets here.
     check.verdict = Verdict::Stopped;
