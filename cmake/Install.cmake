@@ -32,9 +32,10 @@ endforeach()
 add_custom_target(pebblewalk_gzipped_docs ALL DEPENDS ${PEBBLEWALK_GZIPPED})
 
 # AppStream metadata, for software centres. AppStream wants the id to be a reverse domain name
-# (the desktop entry keeps its plain name and is named in the file); the release is the
-# changelog's latest, so that the two cannot disagree.
-set(PEBBLEWALK_APPSTREAM_ID org.example.pebblewalk)
+# that the project can answer for, here that of its code host; the desktop entry and the icon
+# are named after it, so that software centres and the desktop's window list find them by the
+# id. The release is the changelog's latest, so that the two cannot disagree.
+set(PEBBLEWALK_APPSTREAM_ID io.github.pebblewalk.Pebblewalk)
 # Whoever publishes the game puts its web page here; the screenshot is expected there as
 # screenshot.png (docs/screenshot.png).
 set(PEBBLEWALK_HOMEPAGE "https://pebblewalk.example.org"
@@ -61,10 +62,10 @@ configure_file(${PEBBLEWALK_DATA_DIR}/metainfo.xml.in ${PEBBLEWALK_METAINFO} @ON
 
 if(TARGET Pebblewalk)
   install(TARGETS Pebblewalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PEBBLEWALK_DATA_DIR}/pebblewalk.desktop
+  install(FILES ${PEBBLEWALK_DATA_DIR}/${PEBBLEWALK_APPSTREAM_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   foreach(size IN LISTS PEBBLEWALK_ICON_SIZES)
-    install(FILES ${PEBBLEWALK_DATA_DIR}/icons/hicolor/${size}x${size}/apps/pebblewalk.png
+    install(FILES ${PEBBLEWALK_DATA_DIR}/icons/hicolor/${size}x${size}/apps/${PEBBLEWALK_APPSTREAM_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
   install(FILES ${PEBBLEWALK_GZIP_DIR}/Pebblewalk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

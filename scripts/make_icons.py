@@ -7,7 +7,7 @@ from the same geometry, given in units of a 32 x 32 icon, with anti-aliased edge
 out from signed distances, so the small icon stays crisp and the large ones stay smooth.
 
 Usage:
-  make_icons.py [--out DIR]    write DIR/<N>x<N>/apps/pebblewalk.png for every size
+  make_icons.py [--out DIR]    write DIR/<N>x<N>/apps/io.github.pebblewalk.Pebblewalk.png for every size
   make_icons.py --check DIR    exit 1 if the PNGs under DIR differ from a fresh drawing
 
 DIR defaults to data/icons/hicolor next to this script. --check compares pixels, not
@@ -233,7 +233,7 @@ def decode_png(data):
 
 
 def icon_path(root, size):
-    return root / f"{size}x{size}" / "apps" / "pebblewalk.png"
+    return root / f"{size}x{size}" / "apps" / "io.github.pebblewalk.Pebblewalk.png"
 
 
 def main(argv):

@@ -16,7 +16,6 @@ class BoardSelector : public QComboBox {
  public:
   explicit BoardSelector(QWidget* parent);
   QString Text() const { return currentText(); }
-  int PickedItem() const { return picked_; }
   // Shows item `index` as the picked one without reporting a change (for the initial text).
   void Pick(int index);
 

@@ -175,18 +175,4 @@ void TForm1::Button7Click() {
   });
 }
 
-int TForm1::CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
-                         std::array<Coord, MaxCandidates>& moves, const Grid& board) const {
-  return pebblewalk::CollectMoves(board, {{px, py}, {x, y}}, {state_.Cols, state_.Rows}, moves);
-}
-
-bool TForm1::SearchMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
-                         const Grid& board) const {
-  return pebblewalk::SearchMoves(px, py, x, y, board, state_.Cols, state_.Rows);
-}
-
-bool TForm1::SolvableFrom(std::int32_t x, std::int32_t y) const {
-  return pebblewalk::SolvableFrom(state_.Board, state_.Cols, state_.Rows, x, y);
-}
-
 }  // namespace pebblewalk::app

@@ -16,8 +16,6 @@
 #include "app/QtDialogs.h"
 #include "board/BoardState.h"
 #include "board/Picture.h"
-#include "rules/Moves.h"
-#include "solver/literal/LiteralSearch.h"
 
 namespace pebblewalk::app {
 
@@ -58,13 +56,6 @@ class TForm1 : public QWidget {
   void Button5Click();
   void Button6Click();
   void Button7Click();
-
-  // The literal move search over the live board, at the window's current size.
-  int CollectMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
-                   std::array<Coord, MaxCandidates>& moves, const Grid& board) const;
-  bool SearchMoves(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
-                   const Grid& board) const;
-  bool SolvableFrom(std::int32_t x, std::int32_t y) const;
 
   const BoardState& State() const { return state_; }
   const Picture& Canvas() const { return picture_; }

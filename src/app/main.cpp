@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pebblewalk"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pebblewalk.png")));
-  QApplication::setDesktopFileName(QStringLiteral("pebblewalk"));
+  // The menu entry's name, by which the desktop ties the window to that entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral("io.github.pebblewalk.Pebblewalk"));
   try {
     pebblewalk::app::TForm1 form;
     form.show();

@@ -136,7 +136,7 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
   RunStats run;
   const TimeLimit limit(options.timeLimit);
   HintStats stats;
-  const HintSequence sequence = FollowHints(*state, ControlFor(limit), &stats);
+  const HintSequence sequence = PlayByHints(*state, ControlFor(limit), &stats);
   AddHintStats(run, stats);
   run.slowest = sequence.slowest;
   return Report(options, run, sequence.outcome, sequence.positions, WalkField, out, err);
@@ -145,8 +145,9 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
 namespace {
 
 // Counts the ways to clear a clearable board into `report`. "One or several?" is decided with the
-// hint's questions, which also give the ways in full; any other bound counts them one by one, and
-// where there are several the decision still tells where two of them part.
+// hint's questions, which also give the ways in full, going on from the start hint that the report
+// holds already; any other bound counts them one by one, and where there are several the decision
+// still tells where two of them part.
 void CountWays(const BoardState& state, const CliOptions& options, const SearchControl& control,
                CheckReport& report, RunStats& run) {
   if (options.max != 2) {
@@ -155,7 +156,7 @@ void CountWays(const BoardState& state, const CliOptions& options, const SearchC
     run.states = std::max(run.states, report.ways->states);
     if (report.ways->stopped || report.ways->count < 2) return;
   }
-  const OneWayCheck check = CheckOneWay(state, control);
+  const OneWayCheck check = CheckOneWay(state, *report.hint, control);
   run.nodes += check.nodes;
   if (!report.ways) {
     SequenceCount ways;

@@ -22,7 +22,7 @@ HintResult TimedHint(const BoardState& state, const SearchControl& control, Hint
 
 }  // namespace
 
-HintSequence FollowHints(const BoardState& state, const SearchControl& control, HintStats* stats) {
+HintSequence PlayByHints(const BoardState& state, const SearchControl& control, HintStats* stats) {
   HintSequence sequence;
   HintStats own;
   HintStats& sum = stats != nullptr ? *stats : own;

@@ -24,6 +24,6 @@ struct HintSequence {
 // Plays the game on from `state` (waiting for the start, or in a game), pressing Hint before
 // every move and clicking the marked stone under the play rules, until the board is cleared or a
 // hint does not mark a stone. `stats` adds up the cost of every hint.
-HintSequence FollowHints(const BoardState& state, const SearchControl& control, HintStats* stats);
+HintSequence PlayByHints(const BoardState& state, const SearchControl& control, HintStats* stats);
 
 }  // namespace pebblewalk

@@ -53,7 +53,7 @@ std::optional<Failure> FindWalk(const CliOptions& options, const BoardState& sta
   const TimeLimit limit(options.timeLimit);
   SearchControl control;
   control.cancel = limit.Flag();
-  HintSequence sequence = FollowHints(state, control, nullptr);
+  HintSequence sequence = PlayByHints(state, control, nullptr);
   switch (sequence.outcome) {
     case HintOutcome::Mark:
       walk = std::move(sequence.positions);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/Geometry.h"
+#include "cli/ResultText.h"
 
 namespace pebblewalk {
 
@@ -134,10 +135,6 @@ void AppendBoard(std::string& svg, const BoardState& state, int width, int heigh
                  {"ry", Number(circle->ry)}});
     }
   Close(svg, "g");
-}
-
-std::string Position(Coord c) {
-  return std::to_string(c.x) + ' ' + std::to_string(c.y);
 }
 
 std::string PointList(std::initializer_list<Point> points) {

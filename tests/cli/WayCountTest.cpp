@@ -13,6 +13,7 @@
 #include "making/Random.h"
 #include "play/Click.h"
 #include "rules/Replay.h"
+#include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
 #include "support/FakeDialogs.h"
@@ -184,6 +185,11 @@ TEST(WayCount, OneWayCheckAgreesWithTheCount) {
                              : count == 1 ? Verdict::One
                                           : Verdict::Several;
     ASSERT_EQ(check.verdict, expected) << "board " << board;
+    // A caller that has the start hint already gets the same answer from what is left to ask.
+    const OneWayCheck afterHint = CheckOneWay(state, FindHint(state));
+    ASSERT_EQ(afterHint.verdict, check.verdict) << "board " << board;
+    ASSERT_EQ(afterHint.ways, check.ways) << "board " << board;
+    ASSERT_EQ(afterHint.parting, check.parting) << "board " << board;
     ++counts[count];
     ASSERT_EQ(check.ways.size(), count) << "board " << board;
     for (const PickUpOrder& way : check.ways) ASSERT_TRUE(ClearsTheBoard(state, way));

@@ -15,6 +15,8 @@ version=$4
 with_app=$5
 with_cli=$6
 fortified=$7
+# The AppStream id, which also names the menu entry and the icon.
+id=io.github.pebblewalk.Pebblewalk
 
 for tool in appstreamcli desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian readelf; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -54,12 +56,12 @@ expected_files() {
   fi
   if [ "$with_app" = 1 ]; then
     echo bin/Pebblewalk
-    echo share/applications/pebblewalk.desktop
+    echo share/applications/$id.desktop
     for size in 32 64 128 256; do
-      echo "share/icons/hicolor/${size}x${size}/apps/pebblewalk.png"
+      echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo share/man/man6/Pebblewalk.6.gz
-    echo share/metainfo/org.example.pebblewalk.metainfo.xml
+    echo share/metainfo/$id.metainfo.xml
   fi
   if [ "$with_cli" = 1 ]; then
     echo bin/pebblewalk-cli
@@ -110,7 +112,7 @@ done | tee "$work/outside"
 [ -s "$work/outside" ] && failures=$((failures + 1))
 
 if [ "$with_app" = 1 ]; then
-  desktop=$root/share/applications/pebblewalk.desktop
+  desktop=$root/share/applications/$id.desktop
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
   # The entry must start the binary we install and show the icon we install.
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
@@ -128,9 +130,10 @@ if [ "$with_app" = 1 ]; then
 
   # Software centres: AppStream must accept the metadata without the network, and it must
   # launch the installed desktop entry and carry this release.
-  metainfo=$root/share/metainfo/org.example.pebblewalk.metainfo.xml
+  metainfo=$root/share/metainfo/$id.metainfo.xml
   appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 ||
     fail "appstreamcli rejects the metadata: $(cat "$work/appstream")"
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
   launched=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
   [ -f "$root/share/applications/$launched" ] || fail "the metadata launches '$launched', which is not installed"
   grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata's release is not $version"

@@ -28,6 +28,9 @@ namespace {
 using testdata::Describe;
 using testdata::GridWith;
 
+// A node count no hint here comes near: a side that joins after it is kept out.
+constexpr std::uint64_t NeverNodes = std::uint64_t{1} << 40;
+
 // Whether the literal search finishes the game after the hint marks candidate k.
 bool LiteralSucceeds(const BoardState& state, const HintCandidate& candidate) {
   const Coord at = candidate.at;
@@ -200,13 +203,12 @@ TEST(SatSolverTest, RaceFromTheFirstPositionGivesTheLiteralAnswer) {
 // out), each question it refutes is settled by the check alone: the hint must still give exactly
 // the literal answer.
 TEST(SatSolverTest, FlowCheckOnEveryCandidateGivesTheLiteralAnswer) {
-  const SatJoin flowAtOnce{.afterNodes = std::uint64_t{1} << 40,
-                           .afterNodesInAll = std::uint64_t{1} << 40,
-                           .flowAfterNodes = 0};
+  const SatJoin solverKeptOut{.afterNodes = NeverNodes, .afterNodesInAll = NeverNodes};
+  constexpr std::uint64_t flowAtOnce = 0;
   int settledByFlow = 0;
   for (const BoardState& state : RandomPositions(400)) {
     HintStats stats;
-    const HintResult hint = FindHint(state, {}, &stats, flowAtOnce);
+    const HintResult hint = FindHint(state, {}, &stats, solverKeptOut, flowAtOnce);
     ASSERT_EQ(hint, FindHintLiteral(state)) << Describe(state);
     settledByFlow += stats.flowSettled;
   }
@@ -220,8 +222,8 @@ TEST(SatSolverTest, FlowCheckOnEveryCandidateGivesTheLiteralAnswer) {
 // give the search's answer.
 TEST(SatSolverTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
   HintStats stats;
-  const HintResult raced = FindHint(testdata::SatWinsBoard(), {}, &stats,
-                                    {.afterNodes = 0, .flowAfterNodes = std::uint64_t{1} << 40});
+  const HintResult raced =
+      FindHint(testdata::SatWinsBoard(), {}, &stats, {.afterNodes = 0}, NeverNodes);
   EXPECT_EQ(raced.outcome, HintOutcome::Mark);
   EXPECT_EQ(raced.at, (Coord{28, 5}));  // what the search alone answers
   EXPECT_GE(stats.satSettled, 1);
@@ -230,12 +232,11 @@ TEST(SatSolverTest, RaceWonByTheSolverGivesTheSearchsAnswer) {
 // No candidate holds the search up for long here before the memo has filled what it may keep
 // beside the solver; from then on the memo would take the solver's memory, so the solver joins.
 TEST(SatSolverTest, SolverJoinsOnceTheMemoHasFilledItsShare) {
-  const SatJoin onceTheMemoIsFull{.afterNodes = std::uint64_t{1} << 40,
-                                  .afterNodesInAll = 0,
-                                  .memoBesideSat = std::size_t{1} << 20,
-                                  .flowAfterNodes = std::uint64_t{1} << 40};
+  const SatJoin onceTheMemoIsFull{
+      .afterNodes = NeverNodes, .afterNodesInAll = 0, .memoBesideSat = std::size_t{1} << 20};
   HintStats stats;
-  EXPECT_EQ(FindHint(testdata::SatWinsBoard(), {}, &stats, onceTheMemoIsFull).at, (Coord{28, 5}));
+  EXPECT_EQ(FindHint(testdata::SatWinsBoard(), {}, &stats, onceTheMemoIsFull, NeverNodes).at,
+            (Coord{28, 5}));
   EXPECT_GE(stats.satSettled, 1);
 }
 

@@ -20,7 +20,8 @@ constexpr std::size_t NotSearching = HintRace::NotSearching;
 }  // namespace
 
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
-                      const SearchControl& control, HintStats* stats, const SatJoin& join) {
+                      const SearchControl& control, HintStats* stats, const SatJoin& join,
+                      std::uint64_t flowAfterNodes) {
   const Schedule& schedule = state.AwaitingStart ? StartSchedule : MoveSchedule;
   const auto race = std::make_shared<HintRace>(plan.size());
   SharedVerdicts& verdicts = race->verdicts;
@@ -78,7 +79,7 @@ HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>&
       if (memoFull || joins) memo.CapGrowth(join.memoBesideSat);
       if (joins) sat.Start(memo.Bytes());
     }
-    if (spent[i] >= join.flowAfterNodes && !flowChecked[i]) {
+    if (spent[i] >= flowAfterNodes && !flowChecked[i]) {
       flowChecked[i] = true;
       flowSettled += checkFlow(i);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardState.h"
@@ -9,6 +10,13 @@
 #include "solver/hint/HintPolicy.h"
 
 namespace pebblewalk {
+
+// Nodes the search may spend on one candidate before its open questions are put to the flow check
+// (sat/FlowCheck.h), once each, here on the search's own thread between two attempts. The check
+// takes a few milliseconds on the largest boards, a few thousand nodes' worth, so the hints the
+// search settles at once never pay for it; a candidate that holds the search up this long is
+// often one that the counts along the lines refute at once.
+inline constexpr std::uint64_t FlowCheckAfterNodes = 20'000;
 
 // Decides which candidate of `plan` is the first in order that leads to a finish; `state` is the
 // position the plan was made from.
@@ -22,8 +30,9 @@ namespace pebblewalk {
 // of memory) gets a SAT solver on a second thread (SatSide.h): from then on the solver works
 // through the open candidates in order beside the search, and whichever side settles a candidate
 // first decides it. Both sides give exact verdicts only, so the answer is the same whichever wins.
+// `flowAfterNodes` says when the flow check is asked (FlowCheckAfterNodes above).
 HintResult DecideHint(const BoardState& state, const std::vector<HintCandidate>& plan,
                       const SearchControl& control, HintStats* stats = nullptr,
-                      const SatJoin& sat = {});
+                      const SatJoin& sat = {}, std::uint64_t flowAfterNodes = FlowCheckAfterNodes);
 
 }  // namespace pebblewalk

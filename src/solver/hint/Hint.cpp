@@ -14,12 +14,17 @@ BoardState InPlay(const BoardState& state) {
 }
 
 HintResult FindHint(const BoardState& given, const SearchControl& control, HintStats* stats,
-                    const SatJoin& sat) {
+                    const SatJoin& sat, std::uint64_t flowAfterNodes) {
   if (!given.Playing) return {HintOutcome::Stopped, {-1, -1}};
   const BoardState state = InPlay(given);
   const std::vector<HintCandidate> plan =
       state.AwaitingStart ? PlanStartHint(state) : PlanMoveHint(state);
-  return DecideHint(state, plan, control, stats, sat);
+  return DecideHint(state, plan, control, stats, sat, flowAfterNodes);
+}
+
+HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats,
+                    const SatJoin& sat) {
+  return FindHint(state, control, stats, sat, FlowCheckAfterNodes);
 }
 
 HintResult FindHint(const BoardState& state, const SearchControl& control) {

@@ -41,10 +41,14 @@ struct HintStats {
 // Safe to run on a worker thread: the search keeps no global state and only reads `state`, which
 // must stay unchanged until it returns (pass a copy to be free of that). Setting the cancel flag
 // returns Stopped within a few milliseconds; memory stays within control.hintBytes plus well
-// under a megabyte for the search stack. `sat` says when the SAT solver joins; tests move it.
+// under a megabyte for the search stack. `sat` says when the SAT solver joins, and
+// `flowAfterNodes` when the flow check is asked (FlowCheckAfterNodes, DecideHint.h); tests move
+// them.
 HintResult FindHint(const BoardState& state, const SearchControl& control = {});
 HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats,
                     const SatJoin& sat = {});
+HintResult FindHint(const BoardState& state, const SearchControl& control, HintStats* stats,
+                    const SatJoin& sat, std::uint64_t flowAfterNodes);
 
 // The state as the hint's searches see it: the stones in play only.
 BoardState InPlay(const BoardState& state);

@@ -116,12 +116,6 @@ struct SatJoin {
   // take more, so that the two together stay within it. The memo is worth far less than the
   // solver on the positions that get this far.
   std::size_t memoBesideSat = std::size_t{16} << 20;
-  // Nodes the search may spend on one candidate before its open questions are put to the flow
-  // check (sat/FlowCheck.h), once each. The check takes a few milliseconds on the largest
-  // boards, a few thousand nodes' worth, so the hints the search settles at once never pay for
-  // it; a candidate that holds the search up this long is often one that the counts along the
-  // lines refute at once.
-  std::uint64_t flowAfterNodes = 20'000;
 };
 
 // The solver's memory is looked at only every few milliseconds (SatSide), so it stops short of

@@ -75,7 +75,6 @@ class WalkEncoding {
   // truth of a variable.
   std::vector<Coord> ReadWalk(const std::function<bool(int)>& value) const;
 
-  int Steps() const { return steps_; }
   int Variables() const { return variables_; }
 
  private:

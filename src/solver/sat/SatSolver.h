@@ -46,9 +46,6 @@ class SatSolver {
   // question that may fit is still asked.
   static std::int64_t BytesToBuild(const WalkEncoding& encoding);
 
-  int Variables() const { return encoding_.Variables(); }
-  int Steps() const { return encoding_.Steps(); }
-
  private:
   WalkEncoding encoding_;
   std::function<bool()> stop_;

@@ -22,8 +22,8 @@ BoardState GameAt(const BoardState& shape, const Grid& board, Coord previous, Co
 
 // Plays on from `game` by the hint's marks until the board is cleared, appending the pick-ups to
 // `order` (which ends with the stone the player stands on). Mark once cleared.
-HintOutcome FollowHints(BoardState game, PickUpOrder& order, const SearchControl& control,
-                        OneWayCheck& check) {
+HintOutcome PickUpAlongHints(BoardState game, PickUpOrder& order, const SearchControl& control,
+                             OneWayCheck& check) {
   for (;;) {
     HintStats stats;
     const HintResult hint = FindHint(game, control, &stats);
@@ -46,28 +46,33 @@ HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchContro
   Grid rest = game.Board;
   SetCell(rest, game.CurX, game.CurY, false);
   if (IsCleared(rest)) return HintOutcome::Mark;  // the stone stood on was the last one
-  return FollowHints(game, order, control, check);
+  return PickUpAlongHints(game, order, control, check);
 }
 
-}  // namespace
-
-OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
-  OneWayCheck check;
+// The board as the check asks about it: the stones in play, waiting for the start.
+BoardState WaitingForStart(const BoardState& given) {
   BoardState start = InPlay(given);
   start.EnterPlayWaitingForStart();
+  return start;
+}
 
-  // The hint's way, W.
-  HintStats stats;
-  const HintResult first = FindHint(start, control, &stats);
-  check.nodes += stats.nodes;
-  ++check.questions;
+// Whether `stone` comes before `other`, column by column: the order the start hint tries them in.
+bool ComesBefore(Coord stone, Coord other) {
+  return stone.x < other.x || (stone.x == other.x && stone.y < other.y);
+}
+
+// The check once the start hint's answer `first` is known, adding to `check`. The stones before
+// `firstAsked` are not asked about as starts: the caller knows that no way begins there.
+OneWayCheck CheckAfterStartHint(const BoardState& start, const HintResult& first, Coord firstAsked,
+                                const SearchControl& control, OneWayCheck check) {
   if (first.outcome != HintOutcome::Mark) {
     check.verdict = first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
     return check;
   }
+  // The hint's way, W.
   PickUpOrder way{first.at};
   const HintOutcome walked =
-      FollowHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
+      PickUpAlongHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
   if (walked != HintOutcome::Mark) {
     // The hint marks a start only where a way begins, so only a stop gets here.
     check.verdict = Verdict::Stopped;
@@ -111,7 +116,8 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
   for (std::int32_t x = 0; x < start.Cols; ++x)
     for (std::int32_t y = 0; y < start.Rows; ++y) {
       const Coord other{x, y};
-      if (!HasStone(start.Board, x, y) || other == way.front()) continue;
+      if (!HasStone(start.Board, x, y) || other == way.front() || ComesBefore(other, firstAsked))
+        continue;
       PickUpOrder order{other};
       const HintOutcome on =
           WayOn(GameAt(start, start.Board, {-1, -1}, other), order, control, check);
@@ -128,6 +134,24 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
     }
   check.verdict = Verdict::One;
   return check;
+}
+
+}  // namespace
+
+OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
+  const BoardState start = WaitingForStart(given);
+  OneWayCheck check;
+  HintStats stats;
+  const HintResult first = FindHint(start, control, &stats);
+  check.nodes += stats.nodes;
+  ++check.questions;
+  return CheckAfterStartHint(start, first, {0, 0}, control, check);
+}
+
+OneWayCheck CheckOneWay(const BoardState& given, const HintResult& startHint,
+                        const SearchControl& control) {
+  // The start hint marks the first stone from which a way begins: none begins before it.
+  return CheckAfterStartHint(WaitingForStart(given), startHint, startHint.at, control, {});
 }
 
 }  // namespace pebblewalk

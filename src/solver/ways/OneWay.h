@@ -6,6 +6,7 @@
 
 #include "board/BoardState.h"
 #include "solver/common/SearchControl.h"
+#include "solver/hint/Hint.h"
 #include "solver/ways/PickUpOrder.h"
 
 namespace pebblewalk {
@@ -32,6 +33,17 @@ struct OneWayCheck {
 //
 // Ways are counted as the way counter counts them: the stones in play, every start inside the
 // board. The answer depends on the control's cancel flag alone, never on timing.
+//
+// This one asks the start hint itself, and then every other stone as a start, those the hint has
+// already refuted too: what it spends (`nodes`) times the restarts of the unique boards'
+// generator, so leaving them out would change the board that every seed gives.
 OneWayCheck CheckOneWay(const BoardState& state, const SearchControl& control = {});
+
+// The same check for a caller that has asked the start hint of `state` already and got
+// `startHint`: the hint is not asked again, nor is any stone before its mark (column by column),
+// since the hint marks the first stone from which a way begins. The verdict and the ways are the
+// ones above; `nodes` and `questions` leave out what the start hint settled.
+OneWayCheck CheckOneWay(const BoardState& state, const HintResult& startHint,
+                        const SearchControl& control = {});
 
 }  // namespace pebblewalk
