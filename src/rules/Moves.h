@@ -31,7 +31,7 @@ using CandidateList = std::array<Coord, MaxCandidates>;
 //    replayed through this file (Replay.h) before it counts.
 //  - the way counter's nearest stone along each way that MayGo leaves open
 //    (solver/ways/SequenceCount.cpp), pinned by WayCount.CountsEveryPickUpOrderOfTheGameOnce
-//    (tests/cli/WayCountTest.cpp), which plays every click the game itself accepts.
+//    (tests/solver/WayCountTest.cpp), which plays every click the game itself accepts.
 // The generators lay stones on empty cells rather than move to stones, so they take only the
 // direction rule (MayGo, StepOf in Heading.h) from here.
 //
