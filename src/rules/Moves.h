@@ -28,10 +28,13 @@ using CandidateList = std::array<Coord, MaxCandidates>;
 //    sequence to a fixed depth both ways;
 //  - the SAT solver's clauses (solver/sat/SatEncoding.h), pinned by the SAT agreement test
 //    (SatSolverTest.EveryCandidateAgreesWithTheLiteralSearch), and every walk the solver finds is
-//    replayed through this file (Replay.h) before it counts.
+//    replayed through this file (Replay.h) before it counts;
 //  - the way counter's nearest stone along each way that MayGo leaves open
 //    (solver/ways/SequenceCount.cpp), pinned by WayCount.CountsEveryPickUpOrderOfTheGameOnce
-//    (tests/solver/WayCountTest.cpp), which plays every click the game itself accepts.
+//    (tests/solver/WayCountTest.cpp), which plays every click the game itself accepts;
+//  - the next pick-up going a given way (NearestStone, solver/ways/PickUpOrder.h), which the
+//    one-way check and the unique growth use, pinned by WayCount.OneWayCheckAgreesWithTheCount,
+//    which replays every way the check reports through this file.
 // The generators lay stones on empty cells rather than move to stones, so they take only the
 // direction rule (MayGo, StepOf in Heading.h) from here.
 //
