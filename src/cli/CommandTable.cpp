@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Render.h"
+#include "making/Reach.h"
 
 namespace pebblewalk {
 
@@ -24,6 +25,11 @@ std::string ValidateGenerate(const CliOptions& options) {
   if (options.stones > interior)
     return "a board of size " + std::to_string(options.size) + " has room for " +
            std::to_string(interior) + (interior == 1 ? " stone" : " stones");
+  if (options.unique && options.size < SmallestUniqueSize)
+    return "no board of size " + std::to_string(SmallestUniqueSize - 1) +
+           " or less has exactly one way to clear it";
+  if (options.unique && options.stones == 2)
+    return "two stones never have exactly one way to clear them";
   return "";
 }
 

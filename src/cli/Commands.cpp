@@ -202,9 +202,11 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
 
 int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err) {
   const GenerateRequest request{options.size, options.stones, options.seed, options.unique};
-  if (options.unique && options.stones > UniqueReach(options.size))
-    err << "unique boards of size " << options.size << " reach about " << UniqueReach(options.size)
-        << " stones within a minute; trying " << options.stones << " until the time limit\n";
+  if (options.unique &&
+      (options.stones > UniqueReach(options.size) || options.stones < FewestUniqueStones))
+    err << "unique boards of size " << options.size << " are found with " << FewestUniqueStones
+        << " to about " << UniqueReach(options.size) << " stones within a minute; trying "
+        << options.stones << " until the time limit\n";
   const TimeLimit limit(options.timeLimit.value_or(GenerateSeconds));
   ProgressLine progress(err, options.progress);
   const GenerateControl control{.cancel = limit.Flag(),

@@ -6,11 +6,12 @@ namespace pebblewalk {
 
 namespace {
 
-// Measured at each size from 2 to 29 (index 0 is size 2): the most stones for which most of the
-// seeds tried gave a unique board within a minute.
-constexpr std::array<std::int32_t, 28> Reach = {2,  4,  6,  9,  12, 15, 18, 21, 24, 28,
-                                                31, 34, 37, 40, 44, 48, 52, 56, 60, 62,
-                                                64, 66, 68, 70, 75, 80, 85, 90};
+// Measured at each size from 2 to 29 (index 0 is size 2): the most stones for which at least two
+// of three seeds gave a unique board within 10 s, or the table's figure for ten seeds within a
+// minute where that is smaller; the sizes between the measured ones are interpolated.
+constexpr std::array<std::int32_t, 28> Reach = {0,  0,  0,  10, 15, 19, 23, 26, 30, 28,
+                                                36, 40, 44, 40, 50, 53, 55, 57, 60, 63,
+                                                66, 69, 70, 70, 76, 82, 86, 90};
 
 }  // namespace
 

@@ -448,6 +448,8 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
       {"generate", "--size", "30", "--stones", "2"},
       {"generate", "--size", "10", "--stones", "1"},
       {"generate", "--size", "4", "--stones", "10"},
+      {"generate", "--size", "4", "--stones", "7", "--unique"},
+      {"generate", "--size", "10", "--stones", "2", "--unique"},
       {"generate", "--size", "10", "--stones", "8", "--seed", "-1"},
       {"generate", "--size", "10", "--stones", "8", "board.txt"},
       {"--version", "hint"},
@@ -550,7 +552,8 @@ TEST_F(CliTest, GenerateGivesUpWithAMessage) {
   const CliRun stopped =
       Run({"generate", "--unique", "--size", "10", "--stones", "60", "--time-limit", "1"});
   EXPECT_EQ(stopped.out, "");
-  EXPECT_TRUE(stopped.err.starts_with("unique boards of size 10 reach about ")) << stopped.err;
+  EXPECT_TRUE(stopped.err.starts_with("unique boards of size 10 are found with 7 to about "))
+      << stopped.err;
   EXPECT_NE(stopped.err.find("\nStopped: time limit reached after "), std::string::npos)
       << stopped.err;
   EXPECT_TRUE(stopped.err.ends_with(" of 60 stones\n")) << stopped.err;
