@@ -410,8 +410,11 @@ struct BadFile {
 };
 
 TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
+  std::filesystem::create_directory(Path("folder.txt"));
   const std::vector<BadFile> files = {
-      {"missing.txt", "can not open."},
+      // Unlike the window, the tool says why it can not open a file.
+      {"missing.txt", "can not open: No such file or directory"},
+      {"folder.txt", "can not open: Is a directory"},
       {"empty.txt", "line 1: the file ends before the grid size"},
       {"nocount.txt", "line 2: the file ends before the stone count"},
       {"fewer.txt", "line 4: the file ends after 1 of 3 stone pairs"},
@@ -421,7 +424,7 @@ TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
   for (const std::string command : {"hint", "solve", "check"}) {
     for (const BadFile& bad : files) {
       SCOPED_TRACE(command + std::string(" ") + bad.file);
-      const CliRun run = Run({command, bad.file});
+      const CliRun run = RunCli({command, Path(bad.file)});
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, Path(bad.file) + ": " + bad.message + "\n");
       EXPECT_EQ(run.status, 2);

@@ -214,7 +214,7 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
       {{board, "-o", dir.Path("board.svg"), "--scale", "2"},
        "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself"},
       {{dir.Path("missing.txt"), "-o", dir.Path("board.png")},
-       dir.Path("missing.txt") + ": can not open."},
+       dir.Path("missing.txt") + ": can not open: No such file or directory"},
       {{broken, "-o", dir.Path("board.svg")},
        broken + ": line 4: the file ends after 1 of 3 stone pairs"},
   };
