@@ -143,17 +143,20 @@ namespace {
 
 // Counts the ways to clear a clearable board into `report`. "One or several?" is decided with the
 // hint's questions, which also give the ways in full; any other bound counts them one by one, and
-// where there are several the decision still tells where two of them part.
+// the decision still gives the one way in full, or tells where two of them part.
 void CountWays(const BoardState& state, const CliOptions& options, const SearchControl& control,
                CheckReport& report, RunStats& run) {
   if (options.max != 2) {
     report.ways = CountClearingSequences(state, options.max, control);
     run.nodes += report.ways->nodes;
     run.states = std::max(run.states, report.ways->states);
-    if (report.ways->stopped || report.ways->count < 2) return;
+    const bool exactlyOne = report.ways->count == 1 && options.max > 1;
+    if (report.ways->stopped || (report.ways->count < 2 && !exactlyOne)) return;
   }
   const OneWayCheck check = CheckOneWay(state, control);
   run.nodes += check.nodes;
+  // A count without the way it counted would leave JSON readers without `found`.
+  if (check.verdict == OneWayCheck::Verdict::Stopped && report.ways) report.ways->stopped = true;
   if (!report.ways) {
     SequenceCount ways;
     ways.stopped = check.verdict == OneWayCheck::Verdict::Stopped;

@@ -145,7 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{{"check", "--count", "--max=1", "line.txt"},
                     "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 1\nways to clear: 1 or more\n",
+                    "clearable: yes, from 1 1\n"
+                    "ways to clear: 1 or more (a larger --max N counts further)\n",
+                    0},
+        // The default bound: one way or several, and how to count on.
+        CommandCase{{"check", "--count", "line.txt"},
+                    "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 1\n"
+                    "ways to clear: 2 or more (a larger --max N counts further)\n"
+                    "first two ways part at pick-up 1: 1 1 or 4 1\n",
                     0},
         // Stopping on a stone and passing over it are one way: one from each end.
         CommandCase{{"check", "--count", "--max", "100", "line.txt"},
