@@ -37,7 +37,8 @@ std::string PlainText(std::string_view roff) {
   return text;
 }
 
-// The arguments of a macro line: split at blanks, a double-quoted argument kept whole.
+}  // namespace
+
 std::vector<std::string> MacroArguments(std::string_view line) {
   std::vector<std::string> args;
   std::size_t i = 0;
@@ -59,6 +60,8 @@ std::vector<std::string> MacroArguments(std::string_view line) {
   }
   return args;
 }
+
+namespace {
 
 // What one line of the section contributes. The two-font macros (.RB, .IR, ...) set their
 // arguments side by side; .B and .I set them apart.
