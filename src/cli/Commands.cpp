@@ -9,6 +9,7 @@
 #include "cli/CommandTable.h"
 #include "cli/GamePosition.h"
 #include "cli/Generate.h"
+#include "cli/HelpText.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
 #include "cli/OutputFile.h"
@@ -220,13 +221,14 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
   const ParsedArguments parsed = ParseArguments(args);
   if (!parsed.options) {
-    err << "pebblewalk-cli: " << parsed.error << '\n' << UsageText();
+    // One line about what is wrong and where to look, not the whole usage over it.
+    err << "pebblewalk-cli: " << parsed.error << '\n' << TryHelpLine(parsed.command) << '\n';
     return ExitBadInput;
   }
   const CliOptions& options = *parsed.options;
   switch (options.request) {
     case CliRequest::Help:
-      out << UsageText();
+      out << (options.command != nullptr ? CommandHelpText(*options.command) : UsageText());
       return ExitDone;
     case CliRequest::Version:
       out << "pebblewalk-cli " << VersionText << '\n';

@@ -440,7 +440,7 @@ TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
   }
 }
 
-TEST_F(CliTest, BadArgumentsPrintTheUsage) {
+TEST_F(CliTest, BadArgumentsPrintOneLineAndWhereToLook) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"play", "sample1.txt"},
@@ -475,16 +475,23 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const CliRun run = Run(args);
     EXPECT_EQ(run.out, "");
+    // What is wrong, then the help to read: the command's own once the command is known.
+    const std::string command =
+        args.empty() || args[0] == "play" || args[0] == "--version" ? std::string() : args[0] + " ";
     EXPECT_TRUE(run.err.starts_with("pebblewalk-cli: ")) << run.err;
-    EXPECT_NE(run.err.find("\nusage: pebblewalk-cli hint"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'pebblewalk-cli " + command + "--help'.\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_EQ(run.status, 2);
   }
 }
 
-TEST_F(CliTest, HelpPrintsTheUsage) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"check", "-h"}}) {
+TEST_F(CliTest, HelpPrintsTheUsageOrTheCommandsHelp) {
+  for (const auto& [args, start] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--help"}, "usage: pebblewalk-cli hint"},
+           {{"-h"}, "usage: pebblewalk-cli hint"},
+           {{"check", "-h"}, "usage: pebblewalk-cli check [--count"}}) {
     const CliRun run = Run(args);
-    EXPECT_TRUE(run.out.starts_with("usage: pebblewalk-cli hint")) << run.out;
+    EXPECT_TRUE(run.out.starts_with(start)) << run.out;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
   }

@@ -14,6 +14,16 @@ std::vector<std::string> ManSynopsis(const std::string& roff);
 // blanks, a double-quoted argument kept whole, an escaped blank kept in its argument.
 std::vector<std::string> MacroArguments(std::string_view line);
 
+// The plain text of the tag of every .TP item of a manual page, such as "--max N".
+std::vector<std::string> ManItemTags(const std::string& roff);
+
+// The options a usage line names: "[--count [--max N]]" gives "--count" and "--max".
+std::vector<std::string> SynopsisOptions(const std::string& line);
+
+// The options a command's --help lists, one a line, in its order: the first word of each line
+// that starts with blanks and a dash.
+std::vector<std::string> HelpOptions(const std::string& help);
+
 // The same for a usage text: the lines before its first empty line, without the "usage:" lead.
 std::vector<std::string> UsageSynopsis(const std::string& usage);
 

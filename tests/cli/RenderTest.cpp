@@ -231,7 +231,7 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name;
 }
 
-TEST(Render, BadArgumentsPrintTheUsage) {
+TEST(Render, BadArgumentsPointToTheirCommandsHelp) {
   const std::string board = Board("sample1.txt");
   const std::vector<std::vector<std::string>> cases = {
       {"render", board},
@@ -245,7 +245,8 @@ TEST(Render, BadArgumentsPrintTheUsage) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("\nusage: pebblewalk-cli hint"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'pebblewalk-cli " + args[0] + " --help'.\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_EQ(run.status, 2);
   }
 }
