@@ -101,8 +101,8 @@ const std::vector<CliCommand>& Table() {
        .arguments =
            "-o OUT.png|OUT.svg [--scale N] [--solution [--time-limit SECONDS]] [--format F] FILE",
        .summary = "draw the board as the game shows it after Open: a PNG of the window's\n"
-                  "picture, enlarged N times (1 to 8), or an SVG for print, with --solution\n"
-                  "the hint walk drawn over it; -o - writes to standard output in the\n"
+                  "picture, enlarged N times (1 to 8), or an SVG for print; --solution\n"
+                  "draws the hint walk over either; -o - writes to standard output in the\n"
                   "format F (png or svg)",
        .options = {{.name = "-o",
                     .value = "OUT",
@@ -110,7 +110,8 @@ const std::vector<CliCommand>& Table() {
                    {.name = "--scale",
                     .value = "N",
                     .help = "PNG only: each pixel N x N times, 1 to 8 (default 1)"},
-                   {.name = "--solution", .help = "draw the way that solve prints over the board"},
+                   {.name = "--solution",
+                    .help = "draw the way that solve prints, numbered, over the board"},
                    {.name = "--time-limit",
                     .value = "SECONDS",
                     .help = "stop the solution's search after SECONDS (status 3)",
