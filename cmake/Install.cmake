@@ -136,6 +136,8 @@ built-in boards and plain-text puzzle files.
 pebblewalk-cli checks, solves and generates puzzle files from the command line.")
 
 # `cpack --config CPackSourceConfig.cmake` should pack the sources, not build trees or Git.
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "^${PROJECT_SOURCE_DIR}/build/" "/__pycache__/")
+# The patterns are regular expressions that CPack reads back from its generated config files,
+# where a backslash would be an escape of CMake's own: "[.]" matches the dot without one.
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "^${PROJECT_SOURCE_DIR}/build/" "/__pycache__/")
 
 include(CPack)

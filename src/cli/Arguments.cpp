@@ -18,26 +18,6 @@ namespace pebblewalk {
 
 namespace {
 
-// The usage lines of short command names line up with one another.
-constexpr std::size_t UsageNameWidth = 5;
-// The descriptions start in this column.
-constexpr std::size_t SummaryColumn = 10;
-
-constexpr std::string_view UsageLead = "usage: ";
-constexpr std::string_view ProgramName = "pebblewalk-cli ";
-constexpr std::string_view UsageClosing =
-    "\n"
-    "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file,\n"
-    "arguments or moves, or standard output that cannot be written, 3 stopped by\n"
-    "--time-limit. --stats writes to standard error; --json prints one JSON object\n"
-    "with the same facts instead of the text.\n";
-
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  if (padded.size() < width) padded.append(width - padded.size(), ' ');
-  return padded;
-}
-
 template <typename Integer>
 std::optional<Integer> ParseInteger(std::string_view text) {
   Integer value{};
@@ -83,10 +63,6 @@ std::optional<double> ParseSeconds(const std::string& text) {
       value > MaxSeconds)
     return std::nullopt;
   return value;
-}
-
-bool Takes(const CliCommand& command, std::string_view option) {
-  return std::ranges::find(command.options, option) != command.options.end();
 }
 
 // Stores one option's value; returns an error text, empty when it is fine.
@@ -159,52 +135,41 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
   return "";
 }
 
-ParsedArguments Only(CliRequest request) {
+ParsedArguments Only(CliRequest request, const CliCommand* command = nullptr) {
   CliOptions options;
   options.request = request;
-  return {options, ""};
+  options.command = command;
+  return {options, "", command};
 }
 
-ParsedArguments Fail(std::string error) {
-  return {std::nullopt, std::move(error)};
+ParsedArguments Fail(std::string error, const CliCommand* command = nullptr) {
+  return {std::nullopt, std::move(error), command};
+}
+
+// An option that goes with another one, given without it.
+std::string MissingPartner(const CliCommand& command, const CliOptions& options) {
+  for (const CommandOption& option : command.options)
+    if (!option.needs.empty() && options.Given(option.name) && !options.Given(option.needs))
+      return std::string(option.name) + " goes with " + std::string(option.needs);
+  return "";
 }
 
 }  // namespace
 
-std::string UsageText() {
-  std::string text;
-  for (const CliCommand& command : CliCommands()) {
-    text += text.empty() ? UsageLead : std::string(UsageLead.size(), ' ');
-    text += std::string(ProgramName) + Padded(command.name, UsageNameWidth) + " ";
-    text += std::string(command.arguments) + "\n";
-  }
-  text += std::string(UsageLead.size(), ' ') + std::string(ProgramName) + "--help | --version\n";
-  text += "\n";
-  for (const CliCommand& command : CliCommands()) {
-    std::string_view summary = command.summary;
-    std::string lead = Padded(command.name, SummaryColumn);
-    while (!summary.empty()) {
-      const std::size_t end = std::min(summary.find('\n'), summary.size());
-      text += lead + std::string(summary.substr(0, end)) + "\n";
-      summary.remove_prefix(std::min(end + 1, summary.size()));
-      lead = std::string(SummaryColumn, ' ');
-    }
-  }
-  return text + std::string(UsageClosing);
-}
-
 ParsedArguments ParseArguments(std::span<const std::string> args) {
+  const CliCommand* command = args.empty() ? nullptr : FindCliCommand(args[0]);
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return Only(CliRequest::Help);
+    if (arg == "--help" || arg == "-h") return Only(CliRequest::Help, command);
   }
   if (args.empty()) return Fail("no command given");
   if (args[0] == "--version") {
     if (args.size() > 1) return Fail("--version takes nothing after it");
     return Only(CliRequest::Version);
   }
-  const CliCommand* command = FindCliCommand(args[0]);
   if (command == nullptr) return Fail("unknown command \"" + args[0] + "\"");
+  // From here on every complaint is about this command's arguments.
+  const auto fail = [command](std::string error) { return Fail(std::move(error), command); };
 
   CliOptions options;
   options.request = CliRequest::Command;
@@ -223,10 +188,12 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
     }
     // --name=value is taken as well as --name value.
     const std::size_t equals = arg.find('=');
-    const std::string name = arg.substr(0, equals);
-    const OptionRule* rule = FindOptionRule(name);
-    if (rule == nullptr) return Fail("unknown option " + name);
-    if (!Takes(*command, name)) return Fail(name + " does not go with " + args[0]);
+    const std::string typed = arg.substr(0, equals);
+    const OptionRule* rule = FindOptionRule(typed);
+    if (rule == nullptr) return fail("unknown option " + typed);
+    const std::string name(rule->aliasOf.empty() ? rule->name : rule->aliasOf);
+    if (FindCommandOption(*command, name) == nullptr)
+      return fail(typed + " does not go with " + args[0]);
 
     std::string value;
     if (rule->value != OptionValue::None) {
@@ -235,24 +202,25 @@ ParsedArguments ParseArguments(std::span<const std::string> args) {
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        return Fail(name + " needs a value");
+        return fail(typed + " needs a value");
       }
     } else if (equals != std::string::npos) {
-      return Fail(name + " takes no value");
+      return fail(typed + " takes no value");
     }
-    if (std::string error = Apply(options, name, value); !error.empty()) return Fail(error);
+    if (std::string error = Apply(options, name, value); !error.empty()) return fail(error);
     options.given.insert(name);
   }
 
   if (!command->takesFile && !operands.empty())
-    return Fail(args[0] + " takes no file operand; use -o FILE");
+    return fail(args[0] + " takes no file operand; use -o FILE");
+  if (std::string error = MissingPartner(*command, options); !error.empty()) return fail(error);
   if (command->validate != nullptr)
-    if (std::string error = command->validate(options); !error.empty()) return Fail(error);
+    if (std::string error = command->validate(options); !error.empty()) return fail(error);
   if (command->takesFile) {
-    if (operands.size() != 1) return Fail(args[0] + " needs exactly one FILE");
+    if (operands.size() != 1) return fail(args[0] + " needs exactly one FILE");
     options.file = operands[0];
   }
-  return {options, ""};
+  return {options, "", command};
 }
 
 }  // namespace pebblewalk

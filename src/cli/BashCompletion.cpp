@@ -81,15 +81,26 @@ std::string OptionValues() {
   return text + "  esac\n";
 }
 
-// Each command's options, and whether a file name follows them.
+// Each command's options, and whether a file name follows them. An option that goes with
+// another one is offered once that one is on the line.
 std::string CommandWords() {
   std::string text =
-      "  local options takes_file\n"
+      "  local options takes_file words=\" ${COMP_WORDS[*]:2:COMP_CWORD-2} \"\n"
       "  case ${COMP_WORDS[1]} in\n";
   for (const CliCommand& command : CliCommands()) {
-    text += "    " + std::string(command.name) + ")\n      options='" +
-            Joined(command.options, [](std::string_view name) { return std::string(name); }) +
-            "'\n      takes_file=" + (command.takesFile ? "1" : "0") + "\n      ;;\n";
+    std::string always;
+    std::string partnered;
+    for (const CommandOption& option : command.options) {
+      if (option.needs.empty()) {
+        if (!always.empty()) always += ' ';
+        always += option.name;
+        continue;
+      }
+      partnered += "      [[ $words == *\" " + std::string(option.needs) +
+                   " \"* ]] && options+=' " + std::string(option.name) + "'\n";
+    }
+    text += "    " + std::string(command.name) + ")\n      options='" + always + "'\n" + partnered +
+            "      takes_file=" + (command.takesFile ? "1" : "0") + "\n      ;;\n";
   }
   // --help, --version and unknown commands take nothing after them.
   return text +

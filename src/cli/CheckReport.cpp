@@ -64,7 +64,8 @@ void WriteVerdictText(const CheckReport& report, const CliOptions& options, std:
     return;
   }
   out << "ways to clear: " << report.ways->count;
-  if (report.ways->count >= options.max) out << " or more";
+  // The bound is the user's to raise; say how, as the count is not the whole story.
+  if (report.ways->count >= options.max) out << " or more (a larger --max N counts further)";
   out << '\n';
   if (report.found.size() >= 2) {
     const std::size_t k = report.parting;

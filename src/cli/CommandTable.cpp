@@ -13,11 +13,6 @@ std::string ValidateGamePosition(const CliOptions& options) {
   return "";
 }
 
-std::string ValidateCheck(const CliOptions& options) {
-  if (options.Given("--max") && !options.count) return "--max goes with --count";
-  return "";
-}
-
 std::string ValidateGenerate(const CliOptions& options) {
   if (!options.Given("--size") || !options.Given("--stones"))
     return "generate needs --size and --stones";
@@ -42,9 +37,18 @@ std::string ValidateRender(const CliOptions& options) {
 constexpr std::string_view GamePositionArguments =
     "[--moves \"X Y ...\" | --at \"PX PY CX CY\"] [--time-limit SECONDS] [--stats] [--json] FILE";
 
-std::vector<std::string_view> GamePositionOptions() {
-  return {"--moves", "--at", "--time-limit", "--stats", "--json"};
-}
+constexpr CommandOption Moves = {.name = "--moves",
+                                 .value = "\"X Y ...\"",
+                                 .help = "play these clicks first: the start, then each move"};
+constexpr CommandOption At = {.name = "--at",
+                              .value = "\"PX PY CX CY\"",
+                              .help = "the file is a game in play: previous, current position"};
+constexpr CommandOption TimeLimit = {
+    .name = "--time-limit", .value = "SECONDS", .help = "stop the search after SECONDS (status 3)"};
+constexpr CommandOption Stats = {.name = "--stats",
+                                 .help = "write search counts, time and memory to standard error"};
+constexpr CommandOption Json = {.name = "--json",
+                                .help = "print one JSON object on one line instead of the text"};
 
 const std::vector<CliCommand>& Table() {
   static const std::vector<CliCommand> table = {
@@ -53,14 +57,18 @@ const std::vector<CliCommand>& Table() {
        .summary = "print the stone the Hint button marks (\"x y\"), or \"Unsolvable!!\": before\n"
                   "the start, after the game --moves plays (the start, then each move), or\n"
                   "--at the previous and current position of the board as the file holds it",
-       .options = GamePositionOptions(),
+       .options = {Moves, At, TimeLimit, Stats, Json},
        .validate = ValidateGamePosition,
        .run = RunHint},
       {.name = "solve",
        .arguments = GamePositionArguments,
        .summary = "print the start and every move that pressing Hint before each move gives;\n"
                   "with --moves or --at, the moves that finish the game from there",
-       .options = GamePositionOptions(),
+       .options = {Moves,
+                   At,
+                   TimeLimit,
+                   {.name = "--stats", .help = "as for hint, plus the walk's slowest hint"},
+                   Json},
        .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
@@ -68,15 +76,34 @@ const std::vector<CliCommand>& Table() {
        .summary = "report the size, the stones, the stones never drawn, the stones outside the\n"
                   "search, and whether the board can be cleared; --count counts the ways to\n"
                   "clear it, up to --max (default 2)",
-       .options = {"--count", "--max", "--time-limit", "--stats", "--json"},
-       .validate = ValidateCheck,
+       .options = {{.name = "--count", .help = "count the ways to clear the board, up to --max"},
+                   {.name = "--max",
+                    .value = "N",
+                    .help = "stop counting at N ways (default 2: one or several)",
+                    .needs = "--count"},
+                   {.name = "--time-limit",
+                    .value = "SECONDS",
+                    .help = "stop the searches after SECONDS (status 3)"},
+                   Stats,
+                   Json},
        .run = RunCheck},
       {.name = "generate",
        .arguments = "--size N --stones K [--seed S] [--unique] [--time-limit SECONDS] [-o FILE]",
        .summary = "write a random clearable puzzle of size N (2 to 29) with K stones;\n"
                   "--unique asks for exactly one way to clear it; gives up after\n"
                   "--time-limit seconds (default 60)",
-       .options = {"--size", "--stones", "--seed", "--unique", "--time-limit", "-o", "--output"},
+       .options = {{.name = "--size", .value = "N", .help = "the grid size, 2 to 29"},
+                   {.name = "--stones", .value = "K", .help = "the number of stones, at least 2"},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "the seed (default 1): the same seed gives the same board"},
+                   {.name = "--unique", .help = "a board with exactly one way to clear it"},
+                   {.name = "--time-limit",
+                    .value = "SECONDS",
+                    .help = "give up after SECONDS (default 60; status 3)"},
+                   {.name = "-o",
+                    .value = "FILE",
+                    .help = "write the puzzle to FILE, not standard output"}},
        .takesFile = false,
        .validate = ValidateGenerate,
        .run = RunGenerate},
@@ -84,10 +111,24 @@ const std::vector<CliCommand>& Table() {
        .arguments =
            "-o OUT.png|OUT.svg [--scale N] [--solution [--time-limit SECONDS]] [--format F] FILE",
        .summary = "draw the board as the game shows it after Open: a PNG of the window's\n"
-                  "picture, enlarged N times (1 to 8), or an SVG for print, with --solution\n"
-                  "the hint walk drawn over it; -o - writes to standard output in the\n"
+                  "picture, enlarged N times (1 to 8), or an SVG for print; --solution\n"
+                  "draws the hint walk over either; -o - writes to standard output in the\n"
                   "format F (png or svg)",
-       .options = {"-o", "--output", "--scale", "--solution", "--time-limit", "--format"},
+       .options = {{.name = "-o",
+                    .value = "OUT",
+                    .help = "write to OUT, a .png or .svg name; - is standard output"},
+                   {.name = "--scale",
+                    .value = "N",
+                    .help = "PNG only: each pixel N x N times, 1 to 8 (default 1)"},
+                   {.name = "--solution",
+                    .help = "draw the way that solve prints, numbered, over the board"},
+                   {.name = "--time-limit",
+                    .value = "SECONDS",
+                    .help = "stop the solution's search after SECONDS (status 3)",
+                    .needs = "--solution"},
+                   {.name = "--format",
+                    .value = "F",
+                    .help = "png or svg: for -o -, else as OUT's extension says"}},
        .validate = ValidateRender,
        .run = RunRender},
   };
@@ -103,6 +144,12 @@ std::span<const CliCommand> CliCommands() {
 const CliCommand* FindCliCommand(std::string_view name) {
   for (const CliCommand& command : Table())
     if (command.name == name) return &command;
+  return nullptr;
+}
+
+const CommandOption* FindCommandOption(const CliCommand& command, std::string_view name) {
+  for (const CommandOption& option : command.options)
+    if (option.name == name) return &option;
   return nullptr;
 }
 

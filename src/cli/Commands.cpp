@@ -9,6 +9,7 @@
 #include "cli/CommandTable.h"
 #include "cli/GamePosition.h"
 #include "cli/GenerateText.h"
+#include "cli/HelpText.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
 #include "cli/OutputFile.h"
@@ -146,18 +147,21 @@ namespace {
 
 // Counts the ways to clear a clearable board into `report`. "One or several?" is decided with the
 // hint's questions, which also give the ways in full, going on from the start hint that the report
-// holds already; any other bound counts them one by one, and where there are several the decision
-// still tells where two of them part.
+// holds already; any other bound counts them one by one, and the decision still gives the one way
+// in full, or tells where two of them part.
 void CountWays(const BoardState& state, const CliOptions& options, const SearchControl& control,
                CheckReport& report, RunStats& run) {
   if (options.max != 2) {
     report.ways = CountClearingSequences(state, options.max, control);
     run.nodes += report.ways->nodes;
     run.states = std::max(run.states, report.ways->states);
-    if (report.ways->stopped || report.ways->count < 2) return;
+    const bool exactlyOne = report.ways->count == 1 && options.max > 1;
+    if (report.ways->stopped || (report.ways->count < 2 && !exactlyOne)) return;
   }
   const OneWayCheck check = CheckOneWay(state, *report.hint, control);
   run.nodes += check.nodes;
+  // A count without the way it counted would leave JSON readers without `found`.
+  if (check.verdict == OneWayCheck::Verdict::Stopped && report.ways) report.ways->stopped = true;
   if (!report.ways) {
     SequenceCount ways;
     ways.stopped = check.verdict == OneWayCheck::Verdict::Stopped;
@@ -228,14 +232,15 @@ int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& e
            bool errIsTerminal) {
   ParsedArguments parsed = ParseArguments(args);
   if (!parsed.options) {
-    err << "pebblewalk-cli: " << parsed.error << '\n' << UsageText();
+    // One line about what is wrong and where to look, not the whole usage over it.
+    err << "pebblewalk-cli: " << parsed.error << '\n' << TryHelpLine(parsed.command) << '\n';
     return ExitBadInput;
   }
   parsed.options->progress = errIsTerminal;
   const CliOptions& options = *parsed.options;
   switch (options.request) {
     case CliRequest::Help:
-      out << UsageText();
+      out << (options.command != nullptr ? CommandHelpText(*options.command) : UsageText());
       return ExitDone;
     case CliRequest::Version:
       out << "pebblewalk-cli " << VersionText << '\n';

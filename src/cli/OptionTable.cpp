@@ -27,7 +27,7 @@ const std::vector<OptionRule>& Table() {
       {.name = "--seed", .value = OptionValue::Text},
       {.name = "--unique"},
       {.name = "-o", .value = OptionValue::File},
-      {.name = "--output", .value = OptionValue::File},
+      {.name = "--output", .value = OptionValue::File, .aliasOf = "-o"},
       {.name = "--scale", .value = OptionValue::Choice, .choices = Scales()},
       {.name = "--solution"},
       {.name = "--format", .value = OptionValue::Choice, .choices = {"png", "svg"}},

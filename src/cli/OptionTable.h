@@ -20,6 +20,9 @@ struct OptionRule {
   std::string_view name;
   OptionValue value = OptionValue::None;
   std::vector<std::string> choices = {};  // every value of a Choice
+  // Another name of the option that `aliasOf` names, taken by the parser as that one; the help
+  // and the completion offer the one name only.
+  std::string_view aliasOf = {};
 };
 
 // Every option of every command. The parser and the shell completion both read it.

@@ -6,12 +6,14 @@
 
 #include "board/Drawing.h"
 #include "cli/Commands.h"
+#include "cli/DiagramRaster.h"
 #include "cli/HintSequence.h"
 #include "cli/OutputFile.h"
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
 #include "cli/SvgWriter.h"
+#include "cli/WalkDiagram.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
@@ -75,10 +77,6 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
     err << "pebblewalk-cli: " << error << '\n';
     return ExitBadInput;
   }
-  if (*format == PictureFormat::Png && options.solution) {
-    err << "pebblewalk-cli: --solution draws on an SVG picture only\n";
-    return ExitBadInput;
-  }
   if (*format == PictureFormat::Svg && options.scale) {
     err << "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself\n";
     return ExitBadInput;
@@ -90,26 +88,31 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   const BoardState& state = *load.state;
 
+  std::vector<Coord> walk;
+  if (options.solution) {
+    if (const std::optional<Failure> failure = FindWalk(options, state, walk)) {
+      err << failure->line << '\n';
+      return failure->status;
+    }
+  }
   std::string bytes;
   if (*format == PictureFormat::Png) {
     // A fresh picture holds the colours the window starts with, so this is the window's
-    // picture right after Open.
+    // picture right after Open; the walk goes over it as the SVG draws it, at the enlarged
+    // size, so that it stays sharp.
     Picture picture(BoardPictureSide, BoardPictureSide);
     RedrawBoard(picture, state, RedrawForm::Plain);
-    std::optional<std::string> png = EncodePng(picture, options.scale.value_or(MinPictureScale));
+    const int scale = options.scale.value_or(MinPictureScale);
+    RgbImage image = ScaledImage(picture, scale);
+    if (const auto diagram = DiagramOfWalk(state, BoardPictureSide, BoardPictureSide, walk))
+      PaintDiagram(image, *diagram, scale);
+    std::optional<std::string> png = EncodePng(image);
     if (!png) {
       err << "pebblewalk-cli: the PNG encoder failed\n";
       return ExitBadInput;
     }
     bytes = std::move(*png);
   } else {
-    std::vector<Coord> walk;
-    if (options.solution) {
-      if (const std::optional<Failure> failure = FindWalk(options, state, walk)) {
-        err << failure->line << '\n';
-        return failure->status;
-      }
-    }
     bytes = BoardSvg(state, BoardPictureSide, BoardPictureSide, walk);
   }
 

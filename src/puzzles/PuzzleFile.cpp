@@ -1,6 +1,7 @@
 #include "puzzles/PuzzleFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -221,12 +222,22 @@ PuzzleReadResult ReadPuzzle(std::istream& in) {
   return result;
 }
 
-std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name) {
+std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name, int* openError) {
+  int ignoredError = 0;
+  int& error = openError != nullptr ? *openError : ignoredError;
   // A folder opens as a stream on some systems; it is no puzzle file all the same.
   std::error_code ignored;
-  if (std::filesystem::is_directory(name, ignored)) return std::nullopt;
+  if (std::filesystem::is_directory(name, ignored)) {
+    error = EISDIR;
+    return std::nullopt;
+  }
+  // The stream opens the file with open(2), which leaves its reason in errno.
+  errno = 0;
   std::ifstream in(name, std::ios::binary);
-  if (!in.is_open()) return std::nullopt;
+  if (!in.is_open()) {
+    error = errno;
+    return std::nullopt;
+  }
   return ReadPuzzle(in);
 }
 

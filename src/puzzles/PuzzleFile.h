@@ -52,9 +52,11 @@ struct PuzzleReadResult {
 // the N-th pair is not read. Works in one pass with memory bounded by the board size.
 PuzzleReadResult ReadPuzzle(std::istream& in);
 
-// Reads the named file, or nullopt when it cannot be opened for reading (a folder included).
-// A FIFO is read as it comes, waiting for its writer: a tool reads process substitutions so.
-std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name);
+// Reads the named file, or nullopt when it cannot be opened for reading (a folder included);
+// then `openError`, when given, holds why as an errno value (EISDIR for a folder, 0 when the
+// system gave no reason). A FIFO is read as it comes, waiting for its writer: a tool reads
+// process substitutions so.
+std::optional<PuzzleReadResult> ReadPuzzleFile(const std::string& name, int* openError = nullptr);
 
 // Reads the named file only when it is a regular file, never waiting to open it; nullopt for
 // anything else (a FIFO, a device, a folder) and for a name that cannot be opened. For a

@@ -1,14 +1,21 @@
 #include "puzzles/StrictLoad.h"
 
+#include <system_error>
+
 #include "board/Picture.h"
 
 namespace pebblewalk {
 
 StrictLoad LoadPuzzleStrictly(const std::string& name) {
   StrictLoad load;
-  std::optional<PuzzleReadResult> read = ReadPuzzleFile(name);
+  int openError = 0;
+  std::optional<PuzzleReadResult> read = ReadPuzzleFile(name, &openError);
   if (!read) {
-    load.error = name + ": can not open.";
+    // Unlike the window's message box, a shell user can act on the reason: a typo, a folder,
+    // a missing permission.
+    load.error = openError == 0
+                     ? name + ": can not open."
+                     : name + ": can not open: " + std::generic_category().message(openError);
     return load;
   }
   load.read = std::move(*read);

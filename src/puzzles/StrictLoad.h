@@ -15,8 +15,8 @@ struct StrictLoad {
 };
 
 // Loads a puzzle file onto an empty board exactly as Open does, but refuses a file that cannot
-// be opened or is not well formed, where the game would load what it can: an author wants to
-// hear about a damaged file.
+// be opened (saying why) or is not well formed, where the game would load what it can: an
+// author wants to hear about a damaged file.
 StrictLoad LoadPuzzleStrictly(const std::string& name);
 
 }  // namespace pebblewalk

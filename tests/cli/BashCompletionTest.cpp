@@ -80,31 +80,26 @@ INSTANTIATE_TEST_SUITE_P(
             "FileOperand", {"check", "--count", "DIR/s"}, {"DIR/sample1.txt", "DIR/sets"}},
         CompletionCase{"OutputFile", {"generate", "-o", "DIR/n"}, {"DIR/notes.txt"}},
         CompletionCase{"MadeUpValue", {"hint", "--moves", ""}, {}},
-        // generate takes no file, so a bare word can only be an option.
+        // generate takes no file, so a bare word can only be an option; --output, another name
+        // of -o, is offered no more than the help lists it.
+        CompletionCase{"NoFileOperand",
+                       {"generate", "--size", "9", ""},
+                       {"--seed", "--size", "--stones", "--time-limit", "--unique", "-o"}},
+        // An option that goes with another one comes once that one is there.
         CompletionCase{
-            "NoFileOperand",
-            {"generate", "--size", "9", ""},
-            {"--output", "--seed", "--size", "--stones", "--time-limit", "--unique", "-o"}},
+            "MaxOnlyAfterCount", {"check", "--"}, {"--count", "--json", "--stats", "--time-limit"}},
+        CompletionCase{"MaxAfterCount",
+                       {"check", "--count", "--"},
+                       {"--count", "--json", "--max", "--stats", "--time-limit"}},
+        CompletionCase{"TimeLimitAfterSolution", {"render", "--solution", "--t"}, {"--time-limit"}},
+        CompletionCase{"NoTimeLimitWithoutSolution", {"render", "--t"}, {}},
         CompletionCase{"NothingAfterVersion", {"--version", ""}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The words of a usage line that are options: "[--max" and "--size" give "--max" and "--size".
-std::vector<std::string> OptionsIn(const std::string& line) {
-  std::vector<std::string> options;
-  std::istringstream words(line);
-  for (std::string word; words >> word;) {
-    word.erase(
-        std::remove_if(word.begin(), word.end(), [](char c) { return c == '[' || c == ']'; }),
-        word.end());
-    if (word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word.back())))
-      options.push_back(word);
-  }
-  return options;
-}
-
-// Made from the command table, the completion offers every command and option that --help
-// lists, so that neither can gain one the other lacks.
-TEST(BashCompletion, OffersEveryCommandAndOptionOfTheUsage) {
+// Made from the command table, the completion offers every command that --help lists, and for
+// each command the options its own help lists, no more and no fewer, once the options they go
+// with are on the line.
+TEST(BashCompletion, OffersEveryCommandAndOptionOfTheHelp) {
   const CliRun help = RunCli({"--help"});
   ASSERT_EQ(help.status, 0);
   const std::vector<std::string> first = Complete({"pebblewalk-cli", ""});
@@ -115,14 +110,16 @@ TEST(BashCompletion, OffersEveryCommandAndOptionOfTheUsage) {
     std::string command;
     words >> program >> command;
     if (command.starts_with("--")) {  // "--help | --version"
-      for (const std::string& option : OptionsIn(line)) listed.insert(option);
+      for (const std::string& option : SynopsisOptions(line)) listed.insert(option);
       continue;
     }
     listed.insert(command);
-    const std::vector<std::string> offered = Complete({"pebblewalk-cli", command, "-"});
-    for (const std::string& option : OptionsIn(line))
-      EXPECT_TRUE(std::binary_search(offered.begin(), offered.end(), option))
-          << command << " " << option;
+    std::vector<std::string> options = HelpOptions(RunCli({command, "--help"}).out);
+    std::vector<std::string> typed = {"pebblewalk-cli", command};
+    typed.insert(typed.end(), options.begin(), options.end());
+    typed.insert(typed.end(), {"board.txt", "-"});
+    std::sort(options.begin(), options.end());
+    EXPECT_EQ(Complete(typed), options) << command;
   }
   EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.end()), first);
 }

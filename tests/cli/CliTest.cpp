@@ -145,7 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{{"check", "--count", "--max=1", "line.txt"},
                     "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
-                    "clearable: yes, from 1 1\nways to clear: 1 or more\n",
+                    "clearable: yes, from 1 1\n"
+                    "ways to clear: 1 or more (a larger --max N counts further)\n",
+                    0},
+        // The default bound: one way or several, and how to count on.
+        CommandCase{{"check", "--count", "line.txt"},
+                    "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 1\n"
+                    "ways to clear: 2 or more (a larger --max N counts further)\n"
+                    "first two ways part at pick-up 1: 1 1 or 4 1\n",
                     0},
         // Stopping on a stone and passing over it are one way: one from each end.
         CommandCase{{"check", "--count", "--max", "100", "line.txt"},
@@ -410,8 +418,11 @@ struct BadFile {
 };
 
 TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
+  std::filesystem::create_directory(Path("folder.txt"));
   const std::vector<BadFile> files = {
-      {"missing.txt", "can not open."},
+      // Unlike the window, the tool says why it can not open a file.
+      {"missing.txt", "can not open: No such file or directory"},
+      {"folder.txt", "can not open: Is a directory"},
       {"empty.txt", "line 1: the file ends before the grid size"},
       {"nocount.txt", "line 2: the file ends before the stone count"},
       {"fewer.txt", "line 4: the file ends after 1 of 3 stone pairs"},
@@ -421,7 +432,7 @@ TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
   for (const std::string command : {"hint", "solve", "check"}) {
     for (const BadFile& bad : files) {
       SCOPED_TRACE(command + std::string(" ") + bad.file);
-      const CliRun run = Run({command, bad.file});
+      const CliRun run = RunCli({command, Path(bad.file)});
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(run.err, Path(bad.file) + ": " + bad.message + "\n");
       EXPECT_EQ(run.status, 2);
@@ -429,7 +440,7 @@ TEST_F(CliTest, DamagedFilesAreRefusedByEveryCommand) {
   }
 }
 
-TEST_F(CliTest, BadArgumentsPrintTheUsage) {
+TEST_F(CliTest, BadArgumentsPrintOneLineAndWhereToLook) {
   const std::vector<std::vector<std::string>> cases = {
       {},
       {"play", "sample1.txt"},
@@ -466,16 +477,23 @@ TEST_F(CliTest, BadArgumentsPrintTheUsage) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const CliRun run = Run(args);
     EXPECT_EQ(run.out, "");
+    // What is wrong, then the help to read: the command's own once the command is known.
+    const std::string command =
+        args.empty() || args[0] == "play" || args[0] == "--version" ? std::string() : args[0] + " ";
     EXPECT_TRUE(run.err.starts_with("pebblewalk-cli: ")) << run.err;
-    EXPECT_NE(run.err.find("\nusage: pebblewalk-cli hint"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'pebblewalk-cli " + command + "--help'.\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_EQ(run.status, 2);
   }
 }
 
-TEST_F(CliTest, HelpPrintsTheUsage) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"check", "-h"}}) {
+TEST_F(CliTest, HelpPrintsTheUsageOrTheCommandsHelp) {
+  for (const auto& [args, start] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--help"}, "usage: pebblewalk-cli hint"},
+           {{"-h"}, "usage: pebblewalk-cli hint"},
+           {{"check", "-h"}, "usage: pebblewalk-cli check [--count"}}) {
     const CliRun run = Run(args);
-    EXPECT_TRUE(run.out.starts_with("usage: pebblewalk-cli hint")) << run.out;
+    EXPECT_TRUE(run.out.starts_with(start)) << run.out;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
   }

@@ -111,8 +111,8 @@ Facts TextOfCheck(const std::string& text) {
     } else if (line.starts_with("ways to clear: at least ")) {
       facts["ways.count"] = line.substr(24);
       facts["ways.exact"] = "false";
-    } else if (line.ends_with(" or more")) {
-      facts["ways.count"] = line.substr(15, line.size() - 15 - 8);
+    } else if (line.ends_with(" or more (a larger --max N counts further)")) {
+      facts["ways.count"] = line.substr(15, line.find(" or more") - 15);
       facts["ways.exact"] = "false";
     } else if (line.starts_with("ways to clear: ")) {
       facts["ways.count"] = line.substr(15);
@@ -206,6 +206,44 @@ TEST(Json, AgreesWithTheTextOnOddBoards) {
   runs.Run({"solve", "--time-limit", "0.05"}, slowWalk);
   runs.Run({"check", "--count", "--time-limit", "0.5"}, slowWalk);
   runs.ExpectSameFacts();
+}
+
+// `found` lists the one way of a board whatever bound the count had, as it lists the first two
+// ways of a board with several; a bound of 1 stops before the count knows there is only one.
+TEST(Json, ListsTheWaysFoundWhateverTheBound) {
+  const TempDir dir;
+  const std::string sample1 = dir.Write(
+      "sample1.txt", Puzzle(10, {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {4, 3}, {4, 4}}));
+  const std::string line = dir.Write("line.txt", Puzzle(10, {{1, 1}, {2, 1}, {4, 1}}));
+  const std::string oneWay = "1 2, 2 2, 2 3, 3 3, 4 3, 4 4, 2 4, 2 1";
+  struct Case {
+    std::string file;
+    std::string max;
+    Facts ways;  // the fields of "ways"
+  };
+  const std::vector<Case> cases = {
+      {sample1, "2", {{"ways.count", "1"}, {"ways.exact", "true"}, {"ways.found", oneWay}}},
+      {sample1, "3", {{"ways.count", "1"}, {"ways.exact", "true"}, {"ways.found", oneWay}}},
+      {sample1, "200", {{"ways.count", "1"}, {"ways.exact", "true"}, {"ways.found", oneWay}}},
+      {sample1, "1", {{"ways.count", "1"}, {"ways.exact", "false"}}},
+      {line,
+       "3",
+       {{"ways.count", "2"},
+        {"ways.exact", "true"},
+        {"ways.found", "1 1, 2 1, 4 1, 4 1, 2 1, 1 1"},
+        {"ways.partsAt", "1"}}},
+  };
+  std::vector<std::string> texts;
+  for (const Case& c : cases)
+    texts.push_back(RunCli({"check", "--json", "--count", "--max", c.max, c.file}).out);
+  const std::vector<Facts> read = ParseJson(texts);
+  ASSERT_EQ(read.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Facts ways;
+    for (const auto& [name, value] : read[i])
+      if (name.starts_with("ways.")) ways[name] = value;
+    EXPECT_EQ(ways, cases[i].ways) << "--max " << cases[i].max << " " << texts[i];
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ManSynopsis.h"
 
+#include <cctype>
 #include <sstream>
 #include <string_view>
 
@@ -37,7 +38,8 @@ std::string PlainText(std::string_view roff) {
   return text;
 }
 
-// The arguments of a macro line: split at blanks, a double-quoted argument kept whole.
+}  // namespace
+
 std::vector<std::string> MacroArguments(std::string_view line) {
   std::vector<std::string> args;
   std::size_t i = 0;
@@ -59,6 +61,8 @@ std::vector<std::string> MacroArguments(std::string_view line) {
   }
   return args;
 }
+
+namespace {
 
 // What one line of the section contributes. The two-font macros (.RB, .IR, ...) set their
 // arguments side by side; .B and .I set them apart.
@@ -99,6 +103,39 @@ std::vector<std::string> ManSynopsis(const std::string& roff) {
   }
   if (!CollapseBlanks(current).empty()) synopsis.push_back(CollapseBlanks(current));
   return synopsis;
+}
+
+std::vector<std::string> ManItemTags(const std::string& roff) {
+  std::istringstream lines(roff);
+  std::vector<std::string> tags;
+  bool tagNext = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (tagNext) tags.push_back(CollapseBlanks(LineText(line)));
+    tagNext = line == ".TP";
+  }
+  return tags;
+}
+
+std::vector<std::string> SynopsisOptions(const std::string& line) {
+  std::vector<std::string> options;
+  std::istringstream words(line);
+  for (std::string word; words >> word;) {
+    std::erase_if(word, [](char c) { return c == '[' || c == ']'; });
+    if (word.size() > 1 && word[0] == '-' && std::isalpha(static_cast<unsigned char>(word.back())))
+      options.push_back(word);
+  }
+  return options;
+}
+
+std::vector<std::string> HelpOptions(const std::string& help) {
+  std::istringstream lines(help);
+  std::vector<std::string> options;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == 0 || start == std::string::npos || line[start] != '-') continue;
+    options.push_back(line.substr(start, line.find(' ', start) - start));
+  }
+  return options;
 }
 
 std::vector<std::string> UsageSynopsis(const std::string& usage) {

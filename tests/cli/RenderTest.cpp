@@ -51,12 +51,31 @@ Position Nearest(double x, double y, int size) {
 }
 
 // The walk an SVG shows: the ringed start, then for each numbered move the stone its arrow
-// leaves and the stone its head points at.
+// leaves and the stone its head points at, and the numbers with the stones they stand in.
 struct DrawnWalk {
   std::vector<Position> stones;
   std::vector<int> numbers;
-  bool continuous = true;  // every arrow leaves the stone the one before pointed at
+  std::vector<Position> numbered;  // the stone each number stands in
+  bool continuous = true;          // every arrow leaves the stone the one before pointed at
 };
+
+// A label's box: the paper its number is drawn on.
+struct LabelBox {
+  double left, top, right, bottom;
+};
+
+std::vector<LabelBox> LabelBoxes(const std::string& svg) {
+  const std::regex label(
+      R"re(<g class="label" id="label\d+">\s*<title>\d+</title>\s*)re"
+      R"re(<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
+  std::vector<LabelBox> boxes;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator();
+       ++it) {
+    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+    boxes.push_back({x, y, x + std::stod((*it)[3]), y + std::stod((*it)[4])});
+  }
+  return boxes;
+}
 
 DrawnWalk WalkIn(const std::string& svg, int size) {
   DrawnWalk walk;
@@ -66,16 +85,24 @@ DrawnWalk WalkIn(const std::string& svg, int size) {
   walk.stones.push_back(Nearest(std::stod(m[1]), std::stod(m[2]), size));
   const std::regex move(
       R"re(<g class="move" id="move(\d+)">\s*<line x1="([\d.]+)" y1="([\d.]+)"[^>]*/>\s*)re"
-      R"re(<polygon points="([\d.]+),([\d.]+) [\s\S]*?<text[^>]*>(\d+)</text>)re");
+      R"re(<polygon points="([\d.]+),([\d.]+) )re");
+  int expected = 1;
   for (auto it = std::sregex_iterator(svg.begin(), svg.end(), move); it != std::sregex_iterator();
        ++it) {
     const std::smatch& g = *it;
-    if (std::stoi(g[1]) != std::stoi(g[6])) walk.continuous = false;
-    walk.numbers.push_back(std::stoi(g[6]));
+    if (std::stoi(g[1]) != expected++) walk.continuous = false;
     const Position from = Nearest(std::stod(g[2]), std::stod(g[3]), size);
     if (from != walk.stones.back()) walk.continuous = false;
     walk.stones.push_back(Nearest(std::stod(g[4]), std::stod(g[5]), size));
   }
+  const std::regex number(R"re(<g class="label" id="label(\d+)">\s*<title>(\d+)</title>)re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), number); it != std::sregex_iterator();
+       ++it) {
+    if ((*it)[1] != (*it)[2]) walk.continuous = false;
+    walk.numbers.push_back(std::stoi((*it)[2]));
+  }
+  for (const LabelBox& box : LabelBoxes(svg))
+    walk.numbered.push_back(Nearest((box.left + box.right) / 2, (box.top + box.bottom) / 2, size));
   return walk;
 }
 
@@ -108,6 +135,8 @@ TEST_P(Solution, ArrowsFollowSolvesWalkAndRsvgDrawsThem) {
   std::vector<int> inOrder(expected.size() - 1);
   for (std::size_t i = 0; i < inOrder.size(); ++i) inOrder[i] = static_cast<int>(i) + 1;
   EXPECT_EQ(drawn.numbers, inOrder);
+  // Each number stands in the stone its move goes to.
+  EXPECT_EQ(drawn.numbered, std::vector<Position>(expected.begin() + 1, expected.end()));
 
   const std::string converter = "/usr/bin/rsvg-convert";
   if (!std::filesystem::exists(converter))
@@ -209,12 +238,10 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
       {{board, "-o", dir.Path("board.svg"), "--format", "png"},
        "pebblewalk-cli: " + dir.Path("board.svg") +
            ": the name's extension and --format png disagree"},
-      {{board, "-o", dir.Path("board.png"), "--solution"},
-       "pebblewalk-cli: --solution draws on an SVG picture only"},
       {{board, "-o", dir.Path("board.svg"), "--scale", "2"},
        "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself"},
       {{dir.Path("missing.txt"), "-o", dir.Path("board.png")},
-       dir.Path("missing.txt") + ": can not open."},
+       dir.Path("missing.txt") + ": can not open: No such file or directory"},
       {{broken, "-o", dir.Path("board.svg")},
        broken + ": line 4: the file ends after 1 of 3 stone pairs"},
   };
@@ -231,7 +258,7 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.Path(name))) << name;
 }
 
-TEST(Render, BadArgumentsPrintTheUsage) {
+TEST(Render, BadArgumentsPointToTheirCommandsHelp) {
   const std::string board = Board("sample1.txt");
   const std::vector<std::vector<std::string>> cases = {
       {"render", board},
@@ -245,7 +272,8 @@ TEST(Render, BadArgumentsPrintTheUsage) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const CliRun run = RunCli(args);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("\nusage: pebblewalk-cli hint"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nTry 'pebblewalk-cli " + args[0] + " --help'.\n")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_EQ(run.status, 2);
   }
 }

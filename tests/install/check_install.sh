@@ -197,6 +197,11 @@ if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$packages" >"$work/
   fail "cpack -G DEB failed"
   exit 1
 fi
+# A warning of CMake's while CPack reads its configuration is a mistake in cmake/Install.cmake.
+if grep -q "CMake Warning" "$work/cpack.log"; then
+  cat "$work/cpack.log"
+  fail "cpack printed a CMake warning"
+fi
 set -- "$packages"/pebblewalk_*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
   ls -l "$packages"
