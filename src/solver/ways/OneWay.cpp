@@ -1,5 +1,6 @@
 #include "solver/ways/OneWay.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "rules/Heading.h"
@@ -49,31 +50,19 @@ HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchContro
   return FollowHints(game, order, control, check);
 }
 
-}  // namespace
-
-OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
-  OneWayCheck check;
-  BoardState start = InPlay(given);
-  start.EnterPlayWaitingForStart();
-
-  // The hint's way, W.
-  HintStats stats;
-  const HintResult first = FindHint(start, control, &stats);
-  check.nodes += stats.nodes;
-  ++check.questions;
-  if (first.outcome != HintOutcome::Mark) {
-    check.verdict = first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
-    return check;
-  }
-  PickUpOrder way{first.at};
-  const HintOutcome walked =
-      FollowHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
-  if (walked != HintOutcome::Mark) {
-    // The hint marks a start only where a way begins, so only a stop gets here.
-    check.verdict = Verdict::Stopped;
-    return check;
-  }
+// The ways that leave `way` (which clears `start`) at one pick-up or start elsewhere, each
+// completed by the hint's marks, added to check.ways until it holds `most`; the verdict says
+// whether there is another one (Several), none (One), or the control stopped the search first.
+void WaysOff(const BoardState& start, const PickUpOrder& way, std::size_t most,
+             const SearchControl& control, OneWayCheck& check) {
   check.ways.push_back(way);
+  check.verdict = Verdict::One;
+  const auto found = [&](PickUpOrder order, std::size_t parting) {
+    if (check.ways.size() == 1) check.parting = parting;
+    check.ways.push_back(std::move(order));
+    check.verdict = Verdict::Several;
+    return check.ways.size() >= most;
+  };
 
   // Leaving W after pick-up k: the stones still there, and the player on way[k].
   std::vector<Grid> left(way.size());
@@ -95,15 +84,10 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
       const HintOutcome on = WayOn(GameAt(start, left[k], at, *other), order, control, check);
       if (on == HintOutcome::Stopped) {
         check.verdict = Verdict::Stopped;
-        return check;
+        return;
       }
-      if (on == HintOutcome::Mark) {
-        // Another way: it keeps to W for the first k + 1 pick-ups and then takes `other`.
-        check.ways.push_back(std::move(order));
-        check.parting = k + 1;
-        check.verdict = Verdict::Several;
-        return check;
-      }
+      // Another way: it keeps to W for the first k + 1 pick-ups and then takes `other`.
+      if (on == HintOutcome::Mark && found(std::move(order), k + 1)) return;
     }
   }
 
@@ -117,17 +101,64 @@ OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
           WayOn(GameAt(start, start.Board, {-1, -1}, other), order, control, check);
       if (on == HintOutcome::Stopped) {
         check.verdict = Verdict::Stopped;
-        return check;
+        return;
       }
-      if (on == HintOutcome::Mark) {
-        check.ways.push_back(std::move(order));
-        check.parting = 0;
-        check.verdict = Verdict::Several;
-        return check;
-      }
+      if (on == HintOutcome::Mark && found(std::move(order), 0)) return;
     }
-  check.verdict = Verdict::One;
+}
+
+// The board as the decision sees it: the stones in play, waiting for the start.
+BoardState StartOf(const BoardState& given) {
+  BoardState start = InPlay(given);
+  start.EnterPlayWaitingForStart();
+  return start;
+}
+
+// The hint's way W, from its start to the cleared board, into `way`; the verdict when there is
+// none or the search was stopped.
+std::optional<Verdict> HintWay(const BoardState& start, const SearchControl& control,
+                               PickUpOrder& way, OneWayCheck& check) {
+  HintStats stats;
+  const HintResult first = FindHint(start, control, &stats);
+  check.nodes += stats.nodes;
+  ++check.questions;
+  if (first.outcome != HintOutcome::Mark)
+    return first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
+  way = {first.at};
+  const HintOutcome walked =
+      FollowHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
+  // The hint marks a start only where a way begins, so only a stop fails here.
+  if (walked != HintOutcome::Mark) return Verdict::Stopped;
+  return std::nullopt;
+}
+
+OneWayCheck WaysOfBoard(const BoardState& given, std::size_t most, const SearchControl& control) {
+  OneWayCheck check;
+  const BoardState start = StartOf(given);
+  PickUpOrder way;
+  if (const std::optional<Verdict> verdict = HintWay(start, control, way, check)) {
+    check.verdict = *verdict;
+    return check;
+  }
+  WaysOff(start, way, most, control, check);
   return check;
+}
+
+}  // namespace
+
+OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
+  return WaysOfBoard(given, 2, control);
+}
+
+OneWayCheck CheckOneWayAlong(const BoardState& given, const PickUpOrder& way,
+                             const SearchControl& control) {
+  OneWayCheck check;
+  WaysOff(StartOf(given), way, 2, control, check);
+  return check;
+}
+
+OneWayCheck GatherWays(const BoardState& given, std::size_t most, const SearchControl& control) {
+  return WaysOfBoard(given, std::max<std::size_t>(most, 2), control);
 }
 
 }  // namespace pebblewalk
