@@ -1,6 +1,7 @@
 #include "cli/CommandTable.h"
 
 #include "cli/Commands.h"
+#include "cli/MendCommand.h"
 #include "cli/Render.h"
 
 namespace pebblewalk {
@@ -24,6 +25,12 @@ std::string ValidateGenerate(const CliOptions& options) {
   if (options.stones > interior)
     return "a board of size " + std::to_string(options.size) + " has room for " +
            std::to_string(interior) + (interior == 1 ? " stone" : " stones");
+  return "";
+}
+
+std::string ValidateMend(const CliOptions& options) {
+  if (options.json && options.output == StandardOutputName)
+    return "--json and -o - do not go together";
   return "";
 }
 
@@ -73,6 +80,14 @@ const std::vector<CliCommand>& Table() {
        .takesFile = false,
        .validate = ValidateGenerate,
        .run = RunGenerate},
+      {.name = "mend",
+       .arguments = "[-o OUT] [--time-limit SECONDS] [--json] FILE",
+       .summary = "for a board with two or more ways, list up to ten changes of one stone (or,\n"
+                  "where none works, two) after which it has exactly one, the best first;\n"
+                  "-o writes the first one's board (--time-limit default 10)",
+       .options = {"-o", "--output", "--time-limit", "--json"},
+       .validate = ValidateMend,
+       .run = RunMend},
       {.name = "render",
        .arguments =
            "-o OUT.png|OUT.svg [--scale N] [--solution [--time-limit SECONDS]] [--format F] FILE",
