@@ -78,7 +78,7 @@ void WriteText(const MendResult& result, std::ostream& out) {
     for (std::size_t i = 0; i < result.proposals.size(); ++i) {
       const MendProposal& p = result.proposals[i];
       out << i + 1 << ". " << ChangeText(p.change) << ": one way (" << PickUps(p.way.size())
-          << "), keeps the " << WayNames[p.follows] << " way for " << PickUps(p.kept) << "; "
+          << "), keeps " << PickUps(p.kept) << " of the " << WayNames[p.follows] << " way; "
           << OtherText(p) << '\n';
     }
   }

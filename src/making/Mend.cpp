@@ -33,6 +33,19 @@ PickUpOrder Untouched(PickUpOrder order, const BoardChange& change) {
   return order;
 }
 
+// The most pick-ups in a row that two orders make in the same order, wherever each makes them: a
+// way that starts elsewhere or turns off early may still keep most of the author's.
+std::size_t LongestSharedRun(const PickUpOrder& a, const PickUpOrder& b) {
+  std::vector<std::size_t> run(b.size() + 1, 0);
+  std::size_t longest = 0;
+  for (const Coord c : a)
+    for (std::size_t j = b.size(); j > 0; --j) {
+      run[j] = b[j - 1] == c ? run[j - 1] + 1 : 0;
+      longest = std::max(longest, run[j]);
+    }
+  return longest;
+}
+
 MendProposal Describe(const KnownWays& known, const BoardChange& change, PickUpOrder way) {
   MendProposal proposal;
   proposal.change = change;
@@ -41,7 +54,7 @@ MendProposal Describe(const KnownWays& known, const BoardChange& change, PickUpO
   const PickUpOrder shared = Untouched(proposal.way, change);
   std::vector<std::size_t> kept;
   for (std::size_t w = 0; w < std::min<std::size_t>(2, known.ways.size()); ++w)
-    kept.push_back(CommonStart(shared, Untouched(known.ways[w], change)));
+    kept.push_back(LongestSharedRun(shared, Untouched(known.ways[w], change)));
   proposal.follows = kept.size() == 2 && kept[1] > kept[0] ? 1 : 0;
   proposal.kept = kept[proposal.follows];
   if (kept.size() == 2) {

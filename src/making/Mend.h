@@ -21,8 +21,9 @@ struct MendProposal {
   BoardChange change;
   BoardState board;  // the board with the change made, waiting for the start
   PickUpOrder way;   // its one way
-  // Which of the board's first two ways (0 or 1, as check --count lists them) the one way
-  // follows furthest, and for how many pick-ups, the stones the change touches left out of both.
+  // Which of the board's first two ways (0 or 1, as check --count lists them) the one way keeps
+  // the longest run of, and how many pick-ups in a row that is: the most that both make one after
+  // the other, the stones the change touches left out of both.
   std::size_t follows = 0;
   std::size_t kept = 0;
   // The other of the two, carried over: how many of its pick-ups still hold on the changed
@@ -45,9 +46,9 @@ struct MendResult {
 // or more ways has exactly one (CheckOneWay's decision). First the removals and additions, all
 // of them; where none works, the moves, until `most` are found; where none works either, two
 // removals or two additions, until `most` are found. Ranked: fewer stones changed first, then
-// removals and additions before moves, then the one way that follows one of the old two for the
-// most pick-ups, then the order they were tried in. The same board gives the same proposals in
-// the same order whatever the number of workers, unless the cancel cuts the search short.
+// removals and additions before moves, then the one way that keeps the longest run of pick-ups
+// of one of the old two, then the order they were tried in. The same board gives the same proposals
+// in the same order whatever the number of workers, unless the cancel cuts the search short.
 MendResult Mend(const BoardState& board, const MendRequest& request = {});
 
 }  // namespace pebblewalk

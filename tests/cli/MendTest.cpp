@@ -69,15 +69,15 @@ TEST_F(MendCommand, ListsTheChangesThatLeaveOneWay) {
       {"draft.txt",
        "ways to clear: 2 or more\nfirst two ways part at pick-up 1: 4 7 or 7 2\n"
        "changes of one stone that leave one way: 1\n"
-       "1. put a stone on 3 1: one way (12 pick-ups), keeps the second way for 11 pick-ups; the "
+       "1. put a stone on 3 1: one way (12 pick-ups), keeps 11 pick-ups of the second way; the "
        "first way breaks at pick-up 12 (3 1)\n",
        0},
       {"twoways.txt",
        "ways to clear: 2 or more\nfirst two ways part at pick-up 1: 1 3 or 3 1\n"
        "changes of two stones that leave one way: 2\n"
-       "1. put stones on 2 2 and 3 3: one way (7 pick-ups), keeps the first way for 0 pick-ups; "
+       "1. put stones on 2 2 and 3 3: one way (7 pick-ups), keeps 3 pick-ups of the first way; "
        "the second way breaks at pick-up 7 (2 2)\n"
-       "2. put stones on 3 3 and 4 2: one way (7 pick-ups), keeps the first way for 0 pick-ups; "
+       "2. put stones on 3 3 and 4 2: one way (7 pick-ups), keeps 3 pick-ups of the first way; "
        "the second way breaks at pick-up 7 (4 2)\n",
        0},
       {"block.txt",
