@@ -13,28 +13,20 @@
 namespace pebblewalk::cli_testing {
 namespace {
 
-std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
-  std::string text = std::to_string(size) + "\r\n" + std::to_string(stones.size()) + "\r\n";
-  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
-  return text;
+// A unique board of 12 stones, or the draft made from it by taking 3 1 away: putting it back is
+// the one mend.
+std::vector<std::pair<int, int>> DraftStones(bool mended) {
+  std::vector<std::pair<int, int>> stones = {{1, 1}, {1, 3}, {2, 1}, {2, 3}, {4, 1}, {4, 2},
+                                             {4, 3}, {4, 7}, {5, 1}, {5, 3}, {7, 2}};
+  if (mended) stones.insert(stones.begin() + 4, {3, 1});
+  return stones;
 }
 
 const std::map<std::string, std::string>& Boards() {
   static const std::map<std::string, std::string> boards = {
       {"sample1.txt", Puzzle(10, {{1, 2}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {4, 3}, {4, 4}})},
       {"apart.txt", Puzzle(10, {{1, 1}, {3, 3}})},
-      // A unique board of 12 stones with 3 1 taken away: putting it back is the one mend.
-      {"draft.txt", Puzzle(8, {{1, 1},
-                               {1, 3},
-                               {2, 1},
-                               {2, 3},
-                               {4, 1},
-                               {4, 2},
-                               {4, 3},
-                               {4, 7},
-                               {5, 1},
-                               {5, 3},
-                               {7, 2}})},
+      {"draft.txt", Puzzle(8, DraftStones(false))},
       // Two ways, and no change of one stone leaves one.
       {"twoways.txt", Puzzle(5, {{1, 3}, {1, 4}, {3, 1}, {3, 2}, {3, 4}})},
       // Two ways or none whatever is taken away, and no room to put a stone.
@@ -45,16 +37,13 @@ const std::map<std::string, std::string>& Boards() {
   return boards;
 }
 
+// Each test has the boards in a folder of its own; At names one there.
 class MendCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const auto& [name, text] : Boards()) dir_.Write(name, text);
   }
-  CliRun Run(std::vector<std::string> args) const {
-    for (std::string& arg : args)
-      if (Boards().contains(arg) || arg.ends_with(".out")) arg = dir_.Path(arg);
-    return RunCli(args);
-  }
+  std::string At(const std::string& name) const { return dir_.Path(name); }
   TempDir dir_;
 };
 
@@ -89,7 +78,7 @@ TEST_F(MendCommand, ListsTheChangesThatLeaveOneWay) {
   };
   for (const MendCase& c : cases) {
     SCOPED_TRACE(c.file);
-    const CliRun run = Run({"mend", c.file});
+    const CliRun run = RunCli({"mend", At(c.file)});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, c.status);
@@ -97,32 +86,21 @@ TEST_F(MendCommand, ListsTheChangesThatLeaveOneWay) {
 }
 
 TEST_F(MendCommand, SavesTheFirstProposal) {
-  const CliRun listed = Run({"mend", "draft.txt"});
-  const CliRun saved = Run({"mend", "draft.txt", "-o", "mended.out"});
+  const CliRun listed = RunCli({"mend", At("draft.txt")});
+  const CliRun saved = RunCli({"mend", At("draft.txt"), "-o", At("mended.out")});
   EXPECT_EQ(saved.out, listed.out);
   EXPECT_EQ(saved.status, 0);
   const std::string mended = ReadFile(dir_.Path("mended.out"));
-  EXPECT_EQ(mended, Puzzle(8, {{1, 1},
-                               {1, 3},
-                               {2, 1},
-                               {2, 3},
-                               {3, 1},
-                               {4, 1},
-                               {4, 2},
-                               {4, 3},
-                               {4, 7},
-                               {5, 1},
-                               {5, 3},
-                               {7, 2}}));
-  const CliRun count = Run({"check", "--count", "--max", "1000", "mended.out"});
+  EXPECT_EQ(mended, Puzzle(8, DraftStones(true)));
+  const CliRun count = RunCli({"check", "--count", "--max", "1000", At("mended.out")});
   EXPECT_TRUE(count.out.ends_with("\nways to clear: 1\n")) << count.out;
-  EXPECT_EQ(Run({"solve", "mended.out"}).status, 0);
+  EXPECT_EQ(RunCli({"solve", At("mended.out")}).status, 0);
 
-  const CliRun printed = Run({"mend", "draft.txt", "-o", "-"});
+  const CliRun printed = RunCli({"mend", At("draft.txt"), "-o", "-"});
   EXPECT_EQ(printed.out, mended);
   // Nothing to write: no file.
   for (const std::string board : {"sample1.txt", "block.txt", "apart.txt"}) {
-    Run({"mend", board, "-o", "none.out"});
+    RunCli({"mend", At(board), "-o", At("none.out")});
     EXPECT_FALSE(std::filesystem::exists(dir_.Path("none.out"))) << board;
   }
 }
@@ -130,10 +108,10 @@ TEST_F(MendCommand, SavesTheFirstProposal) {
 // The JSON's proposal is the one way that check --count finds on the saved board, as a pick-up
 // order, and the draft's two ways are check's.
 TEST_F(MendCommand, JsonListsTheProposalsAndTheirWays) {
-  const CliRun json = Run({"mend", "--json", "draft.txt", "-o", "mended.out"});
+  const CliRun json = RunCli({"mend", "--json", At("draft.txt"), "-o", At("mended.out")});
   EXPECT_EQ(json.status, 0);
-  const CliRun mended = Run({"check", "--count", "--json", "mended.out"});
-  const CliRun draft = Run({"check", "--count", "--json", "draft.txt"});
+  const CliRun mended = RunCli({"check", "--count", "--json", At("mended.out")});
+  const CliRun draft = RunCli({"check", "--count", "--json", At("draft.txt")});
   const CliRun read = RunProgram({"python3", "-c", R"(
 import json, sys
 mend, mended, draft = (json.loads(a) for a in sys.argv[1:])
@@ -145,7 +123,7 @@ print(mend["clearable"], mend["stonesChanged"], mend["stopped"])
                                   json.out, mended.out, draft.out});
   EXPECT_EQ(read.out, "1 [] [[3, 1]] 2 11 12\nTrue True\nTrue 1 False\n") << read.err;
 
-  const CliRun none = Run({"mend", "--json", "block.txt"});
+  const CliRun none = RunCli({"mend", "--json", At("block.txt")});
   EXPECT_EQ(none.status, 1);
   EXPECT_NE(none.out.find(R"("stonesChanged":2,"proposals":[],"tried":10,"stopped":false})"),
             std::string::npos)
@@ -154,10 +132,10 @@ print(mend["clearable"], mend["stonesChanged"], mend["stopped"])
 
 TEST_F(MendCommand, TheTimeLimitStopsIt) {
   // Deciding the board alone takes seconds.
-  const CliRun run = Run({"mend", "--time-limit", "0.05", "slowwalk.txt"});
+  const CliRun run = RunCli({"mend", "--time-limit", "0.05", At("slowwalk.txt")});
   EXPECT_EQ(run.out, "Stopped: time limit reached\n");
   EXPECT_EQ(run.status, 3);
-  const CliRun json = Run({"mend", "--json", "--time-limit", "0.05", "slowwalk.txt"});
+  const CliRun json = RunCli({"mend", "--json", "--time-limit", "0.05", At("slowwalk.txt")});
   EXPECT_EQ(json.out, R"({"clearable":null,"stonesChanged":0,"proposals":[],"tried":0,)"
                       R"("stopped":true})"
                       "\n");
@@ -165,9 +143,9 @@ TEST_F(MendCommand, TheTimeLimitStopsIt) {
 }
 
 TEST_F(MendCommand, BadFilesAndArgumentsGiveStatus2) {
-  const CliRun damaged = Run({"mend", "empty.txt"});
+  const CliRun damaged = RunCli({"mend", At("empty.txt")});
   EXPECT_EQ(damaged.out, "");
-  EXPECT_EQ(damaged.err, dir_.Path("empty.txt") + ": line 1: the file ends before the grid size\n");
+  EXPECT_EQ(damaged.err, At("empty.txt") + ": line 1: the file ends before the grid size\n");
   EXPECT_EQ(damaged.status, 2);
   const std::vector<std::vector<std::string>> cases = {
       {"mend"},
@@ -178,7 +156,7 @@ TEST_F(MendCommand, BadFilesAndArgumentsGiveStatus2) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
-    const CliRun run = Run(args);
+    const CliRun run = RunCli(args);  // refused before any file is read
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with("pebblewalk-cli: ")) << run.err;
     EXPECT_EQ(run.status, 2);
