@@ -2,11 +2,14 @@
 // ranked as promised, and are the same whatever the number of workers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
 #include "MendDrafts.h"
+#include "making/DecideInOrder.h"
 #include "making/Mend.h"
+#include "making/MendCandidates.h"
 #include "making/WalkLaid.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/SequenceCount.h"
@@ -120,6 +123,28 @@ TEST(Mend, SmallBoards) {
     EXPECT_EQ(!result.proposals.empty(), b.proposed);
     EXPECT_FALSE(result.stopped);
     ExpectProposalsHold(board, result, true);
+  }
+}
+
+// Cut where the ones asked for are found, the run is the same for any number of workers, and
+// each change's verdict is its own decision's.
+TEST(DecideInOrder, KeepsTheRunUpToTheOnesAskedFor) {
+  const std::optional<MendDraft> draft = MakeMendDraft({11, 28, 6, true}, DraftKind::Moved, 6);
+  ASSERT_TRUE(draft);
+  const GatheredWays gathered = GatherKnownWays(draft->board, 24);
+  const std::vector<BoardChange> moves =
+      ListMendCandidates(gathered.known, gathered.check.parting).moves;
+  const DecidedPrefix one = DecideInOrder(gathered.known, moves, {.workers = 1, .enoughOnes = 3});
+  const DecidedPrefix four = DecideInOrder(gathered.known, moves, {.workers = 4, .enoughOnes = 3});
+  ASSERT_FALSE(one.decided.empty());
+  ASSERT_LT(one.decided.size(), moves.size());
+  EXPECT_EQ(one.decided.back().verdict, Verdict::One);
+  EXPECT_EQ(std::ranges::count(one.decided, Verdict::One, &DecidedChange::verdict), 3);
+  ASSERT_EQ(one.decided.size(), four.decided.size());
+  for (std::size_t i = 0; i < one.decided.size(); ++i) {
+    EXPECT_EQ(one.decided[i].verdict, four.decided[i].verdict) << i;
+    EXPECT_EQ(one.decided[i].way, four.decided[i].way) << i;
+    EXPECT_EQ(one.decided[i].verdict, DecideChange(gathered.known, moves[i]).verdict) << i;
   }
 }
 
