@@ -27,8 +27,7 @@ constexpr double DefaultMendSeconds = 10;
 constexpr std::array<std::string_view, 2> WayNames = {"first", "second"};
 
 std::string ChangeText(const BoardChange& change) {
-  if (change.size() == 2 && change[0].kind != change[1].kind)
-    return "move " + Position(change[0].at) + " to " + Position(change[1].at);
+  if (IsMove(change)) return "move " + Position(change[0].at) + " to " + Position(change[1].at);
   const bool removed = change.front().kind == StoneEdit::Kind::Remove;
   std::string text = removed              ? "take away "
                      : change.size() == 1 ? "put a stone on "

@@ -23,10 +23,6 @@ int Workers(const MendRequest& request) {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
 }
 
-bool IsMove(const BoardChange& change) {
-  return change.size() == 2 && change[0].kind != change[1].kind;
-}
-
 // The order without the stones the change touches: what the board before it and after it share.
 PickUpOrder Untouched(PickUpOrder order, const BoardChange& change) {
   for (const StoneEdit& edit : change) std::erase(order, edit.at);

@@ -39,6 +39,10 @@ PickUpOrder CarryEdit(PickUpOrder way, const StoneEdit& edit) {
 
 }  // namespace
 
+bool IsMove(const BoardChange& change) {
+  return change.size() == 2 && change[0].kind != change[1].kind;
+}
+
 GatheredWays GatherKnownWays(const BoardState& board, std::size_t most,
                              const SearchControl& control) {
   GatheredWays gathered;

@@ -22,6 +22,9 @@ struct StoneEdit {
 // A change to a board: one edit, a move (a removal, then an addition), or more, in order.
 using BoardChange = std::vector<StoneEdit>;
 
+// A stone moved: taken away from one place and put on another.
+bool IsMove(const BoardChange& change);
+
 // A board in play, waiting for its start, with ways that clear it, all distinct: the ones a
 // change is most likely to leave standing, so that a change they survive twice is known to
 // leave several ways without a search.

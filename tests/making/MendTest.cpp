@@ -19,10 +19,6 @@ namespace {
 
 using Verdict = OneWayCheck::Verdict;
 
-bool IsMove(const BoardChange& change) {
-  return change.size() == 2 && change[0].kind != change[1].kind;
-}
-
 // What every proposal must be: the board with its change made, one way by the decision (the way
 // given) and, where it finishes, by the counter; and the list in its promised order.
 void ExpectProposalsHold(const BoardState& given, const MendResult& result, bool count) {
