@@ -6,7 +6,8 @@
 // --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3 (and the
 // tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
 // seconds after which a tail hint is cancelled; --way_boards=N the dense boards asked "one way or
-// several?", --unique_seeds=N the seeds of each row of the generation table.
+// several?", --unique_seeds=N the seeds of each row of the generation table; --mend_drafts=N the
+// drafts of each size that mend mends, --mend_workers=N its threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
+#include "MendRows.h"
 #include "TailWalks.h"
 #include "WayRows.h"
 #include "solver/hint/Hint.h"
@@ -240,6 +242,8 @@ int main(int argc, char** argv) {
   const std::string_view tailCapFlag = "--tail_cap=";
   const std::string_view wayBoardsFlag = "--way_boards=";
   const std::string_view uniqueSeedsFlag = "--unique_seeds=";
+  const std::string_view mendDraftsFlag = "--mend_drafts=";
+  const std::string_view mendWorkersFlag = "--mend_workers=";
   std::uint64_t seedOffset = 0;
   // Enough walks for every kind of board twice; each hint is cut off well past the slowest
   // threshold of the summary.
@@ -249,6 +253,9 @@ int main(int argc, char** argv) {
   // of the unique generation table.
   int wayBoards = 20;
   int uniqueSeeds = 3;
+  // Drafts of each size for mend, and the threads that decide its changes (the machine is shared).
+  int mendDrafts = 10;
+  int mendWorkers = 6;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(positionsFlag))
@@ -260,6 +267,10 @@ int main(int argc, char** argv) {
     if (argument.starts_with(wayBoardsFlag)) wayBoards = std::atoi(argv[i] + wayBoardsFlag.size());
     if (argument.starts_with(uniqueSeedsFlag))
       uniqueSeeds = std::atoi(argv[i] + uniqueSeedsFlag.size());
+    if (argument.starts_with(mendDraftsFlag))
+      mendDrafts = std::atoi(argv[i] + mendDraftsFlag.size());
+    if (argument.starts_with(mendWorkersFlag))
+      mendWorkers = std::atoi(argv[i] + mendWorkersFlag.size());
   }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
@@ -267,11 +278,13 @@ int main(int argc, char** argv) {
   pebblewalk::bench::RegisterTailWalks(seedOffset, tailWalks, tailCap);
   pebblewalk::bench::RegisterWayDecisions(seedOffset, wayBoards, 10);
   pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
+  pebblewalk::bench::RegisterMendRows(seedOffset, mendDrafts, mendWorkers, 60);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
   pebblewalk::bench::PrintTailSummary();
   pebblewalk::bench::PrintWaySummary();
+  pebblewalk::bench::PrintMendSummary();
   benchmark::Shutdown();
   return 0;
 }

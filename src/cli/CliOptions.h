@@ -39,7 +39,7 @@ struct CliOptions {
   std::int32_t stones = 0;                  // generate
   std::uint64_t seed = 1;                   // generate
   bool unique = false;                      // generate
-  std::optional<std::string> output;        // generate -o, render -o (StandardOutputName too)
+  std::optional<std::string> output;        // generate, mend, render -o (StandardOutputName too)
   std::optional<int> scale;                 // render --scale, for a PNG
   bool solution = false;                    // render --solution, for an SVG
   std::optional<std::string> format;        // render --format, else the output's extension

@@ -1,6 +1,7 @@
 #include "cli/CommandTable.h"
 
 #include "cli/Commands.h"
+#include "cli/MendCommand.h"
 #include "cli/Render.h"
 #include "making/Reach.h"
 
@@ -25,6 +26,12 @@ std::string ValidateGenerate(const CliOptions& options) {
            " or less has exactly one way to clear it";
   if (options.unique && options.stones == 2)
     return "two stones never have exactly one way to clear them";
+  return "";
+}
+
+std::string ValidateMend(const CliOptions& options) {
+  if (options.json && options.output == StandardOutputName)
+    return "--json and -o - do not go together";
   return "";
 }
 
@@ -107,6 +114,20 @@ const std::vector<CliCommand>& Table() {
        .takesFile = false,
        .validate = ValidateGenerate,
        .run = RunGenerate},
+      {.name = "mend",
+       .arguments = "[-o OUT] [--time-limit SECONDS] [--json] FILE",
+       .summary = "for a board with two or more ways, list up to ten changes of one stone (or,\n"
+                  "where none works, two) after which it has exactly one, the best first;\n"
+                  "-o writes the first one's board (--time-limit default 10)",
+       .options = {{.name = "-o",
+                    .value = "OUT",
+                    .help = "save the first proposal's board as OUT (- prints it)"},
+                   {.name = "--time-limit",
+                    .value = "SECONDS",
+                    .help = "stop looking after SECONDS (default 10; status 3)"},
+                   Json},
+       .validate = ValidateMend,
+       .run = RunMend},
       {.name = "render",
        .arguments =
            "-o OUT.png|OUT.svg [--scale N] [--solution [--time-limit SECONDS]] [--format F] FILE",

@@ -75,4 +75,14 @@ JsonObject& JsonObject::Object(std::string_view key, const JsonObject& object) {
   return Field(key, object.Text());
 }
 
+JsonObject& JsonObject::Objects(std::string_view key, const std::vector<JsonObject>& objects) {
+  std::string text(1, '[');
+  for (const JsonObject& object : objects) {
+    if (text.size() > 1) text += ',';
+    text += object.Text();
+  }
+  text += ']';
+  return Field(key, text);
+}
+
 }  // namespace pebblewalk

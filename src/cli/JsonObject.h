@@ -21,6 +21,7 @@ class JsonObject {
   JsonObject& Positions(std::string_view key, const std::vector<Coord>& cells);
   JsonObject& PositionLists(std::string_view key, const std::vector<std::vector<Coord>>& lists);
   JsonObject& Object(std::string_view key, const JsonObject& object);
+  JsonObject& Objects(std::string_view key, const std::vector<JsonObject>& objects);
 
   // The object on one line, without a line end.
   std::string Text() const { return "{" + fields_ + "}"; }

@@ -140,4 +140,10 @@ CliRun RunProgram(const std::vector<std::string>& program, OutputTarget target) 
   return run;
 }
 
+std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
+  std::string text = std::to_string(size) + "\r\n" + std::to_string(stones.size()) + "\r\n";
+  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
+  return text;
+}
+
 }  // namespace pebblewalk::cli_testing

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pebblewalk::cli_testing {
@@ -47,5 +48,8 @@ class TempDir {
 };
 
 std::string ReadFile(const std::string& path);
+
+// A puzzle file as the game saves it, the stones in the order given.
+std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones);
 
 }  // namespace pebblewalk::cli_testing

@@ -16,12 +16,6 @@
 namespace pebblewalk::cli_testing {
 namespace {
 
-std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
-  std::string text = std::to_string(size) + "\r\n" + std::to_string(stones.size()) + "\r\n";
-  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
-  return text;
-}
-
 std::vector<std::pair<int, int>> Square(int from, int to) {
   std::vector<std::pair<int, int>> stones;
   for (int x = from; x <= to; ++x)

@@ -168,12 +168,6 @@ class TextAndJson {
   std::vector<std::string> json_;
 };
 
-std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
-  std::string text = std::to_string(size) + "\r\n" + std::to_string(stones.size()) + "\r\n";
-  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\r\n";
-  return text;
-}
-
 TEST(Json, AgreesWithTheTextOnTheBuiltInBoards) {
   const TempDir dir;
   TextAndJson runs;

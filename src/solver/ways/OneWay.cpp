@@ -1,5 +1,6 @@
 #include "solver/ways/OneWay.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "rules/Heading.h"
@@ -49,36 +50,26 @@ HintOutcome WayOn(const BoardState& game, PickUpOrder& order, const SearchContro
   return PickUpAlongHints(game, order, control, check);
 }
 
-// The board as the check asks about it: the stones in play, waiting for the start.
-BoardState WaitingForStart(const BoardState& given) {
-  BoardState start = InPlay(given);
-  start.EnterPlayWaitingForStart();
-  return start;
-}
-
 // Whether `stone` comes before `other`, column by column: the order the start hint tries them in.
 bool ComesBefore(Coord stone, Coord other) {
   return stone.x < other.x || (stone.x == other.x && stone.y < other.y);
 }
 
-// The check once the start hint's answer `first` is known, adding to `check`. The stones before
-// `firstAsked` are not asked about as starts: the caller knows that no way begins there.
-OneWayCheck CheckAfterStartHint(const BoardState& start, const HintResult& first, Coord firstAsked,
-                                const SearchControl& control, OneWayCheck check) {
-  if (first.outcome != HintOutcome::Mark) {
-    check.verdict = first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
-    return check;
-  }
-  // The hint's way, W.
-  PickUpOrder way{first.at};
-  const HintOutcome walked =
-      PickUpAlongHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
-  if (walked != HintOutcome::Mark) {
-    // The hint marks a start only where a way begins, so only a stop gets here.
-    check.verdict = Verdict::Stopped;
-    return check;
-  }
+// The ways that leave `way` (which clears `start`) at one pick-up or start elsewhere, each
+// completed by the hint's marks, added to check.ways until it holds `most`; the verdict says
+// whether there is another one (Several), none (One), or the control stopped the search first.
+// The stones before `firstAsked` are not asked about as starts: the caller knows that no way
+// begins there.
+void WaysOff(const BoardState& start, const PickUpOrder& way, std::size_t most, Coord firstAsked,
+             const SearchControl& control, OneWayCheck& check) {
   check.ways.push_back(way);
+  check.verdict = Verdict::One;
+  const auto found = [&](PickUpOrder order, std::size_t parting) {
+    if (check.ways.size() == 1) check.parting = parting;
+    check.ways.push_back(std::move(order));
+    check.verdict = Verdict::Several;
+    return check.ways.size() >= most;
+  };
 
   // Leaving W after pick-up k: the stones still there, and the player on way[k].
   std::vector<Grid> left(way.size());
@@ -100,15 +91,10 @@ OneWayCheck CheckAfterStartHint(const BoardState& start, const HintResult& first
       const HintOutcome on = WayOn(GameAt(start, left[k], at, *other), order, control, check);
       if (on == HintOutcome::Stopped) {
         check.verdict = Verdict::Stopped;
-        return check;
+        return;
       }
-      if (on == HintOutcome::Mark) {
-        // Another way: it keeps to W for the first k + 1 pick-ups and then takes `other`.
-        check.ways.push_back(std::move(order));
-        check.parting = k + 1;
-        check.verdict = Verdict::Several;
-        return check;
-      }
+      // Another way: it keeps to W for the first k + 1 pick-ups and then takes `other`.
+      if (on == HintOutcome::Mark && found(std::move(order), k + 1)) return;
     }
   }
 
@@ -123,35 +109,78 @@ OneWayCheck CheckAfterStartHint(const BoardState& start, const HintResult& first
           WayOn(GameAt(start, start.Board, {-1, -1}, other), order, control, check);
       if (on == HintOutcome::Stopped) {
         check.verdict = Verdict::Stopped;
-        return check;
+        return;
       }
-      if (on == HintOutcome::Mark) {
-        check.ways.push_back(std::move(order));
-        check.parting = 0;
-        check.verdict = Verdict::Several;
-        return check;
-      }
+      if (on == HintOutcome::Mark && found(std::move(order), 0)) return;
     }
-  check.verdict = Verdict::One;
+}
+
+// The board as the decision sees it: the stones in play, waiting for the start.
+BoardState WaitingForStart(const BoardState& given) {
+  BoardState start = InPlay(given);
+  start.EnterPlayWaitingForStart();
+  return start;
+}
+
+// The hint's way W, from the start hint's mark `first` to the cleared board, into `way`; the
+// verdict when there is none or the search was stopped.
+std::optional<Verdict> HintWay(const BoardState& start, const HintResult& first,
+                               const SearchControl& control, PickUpOrder& way,
+                               OneWayCheck& check) {
+  if (first.outcome != HintOutcome::Mark)
+    return first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
+  way = {first.at};
+  const HintOutcome walked =
+      PickUpAlongHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
+  // The hint marks a start only where a way begins, so only a stop fails here.
+  if (walked != HintOutcome::Mark) return Verdict::Stopped;
+  return std::nullopt;
+}
+
+// The decision from the start hint's answer `first`; `firstAsked` as for WaysOff.
+OneWayCheck WaysAfterStartHint(const BoardState& start, const HintResult& first,
+                               Coord firstAsked, std::size_t most, const SearchControl& control,
+                               OneWayCheck check) {
+  PickUpOrder way;
+  if (const std::optional<Verdict> verdict = HintWay(start, first, control, way, check)) {
+    check.verdict = *verdict;
+    return check;
+  }
+  WaysOff(start, way, most, firstAsked, control, check);
   return check;
 }
 
-}  // namespace
-
-OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
+OneWayCheck WaysOfBoard(const BoardState& given, std::size_t most, const SearchControl& control) {
   const BoardState start = WaitingForStart(given);
   OneWayCheck check;
   HintStats stats;
   const HintResult first = FindHint(start, control, &stats);
   check.nodes += stats.nodes;
   ++check.questions;
-  return CheckAfterStartHint(start, first, {0, 0}, control, check);
+  return WaysAfterStartHint(start, first, {0, 0}, most, control, check);
+}
+
+}  // namespace
+
+OneWayCheck CheckOneWay(const BoardState& given, const SearchControl& control) {
+  return WaysOfBoard(given, 2, control);
 }
 
 OneWayCheck CheckOneWay(const BoardState& given, const HintResult& startHint,
                         const SearchControl& control) {
   // The start hint marks the first stone from which a way begins: none begins before it.
-  return CheckAfterStartHint(WaitingForStart(given), startHint, startHint.at, control, {});
+  return WaysAfterStartHint(WaitingForStart(given), startHint, startHint.at, 2, control, {});
+}
+
+OneWayCheck CheckOneWayAlong(const BoardState& given, const PickUpOrder& way,
+                             const SearchControl& control) {
+  OneWayCheck check;
+  WaysOff(WaitingForStart(given), way, 2, {0, 0}, control, check);
+  return check;
+}
+
+OneWayCheck GatherWays(const BoardState& given, std::size_t most, const SearchControl& control) {
+  return WaysOfBoard(given, std::max<std::size_t>(most, 2), control);
 }
 
 }  // namespace pebblewalk

@@ -46,4 +46,17 @@ OneWayCheck CheckOneWay(const BoardState& state, const SearchControl& control = 
 OneWayCheck CheckOneWay(const BoardState& state, const HintResult& startHint,
                         const SearchControl& control = {});
 
+// The same decision with a way W already known, which stands for the hint's way: its walk is
+// skipped, and the answer holds as above, since the argument needs only some way that clears the
+// board. `way` must clear it (see HeldPickUps); it comes first in `ways`.
+OneWayCheck CheckOneWayAlong(const BoardState& state, const PickUpOrder& way,
+                             const SearchControl& control = {});
+
+// The decision's search carried on past the second way: the hint's way and up to `most` - 1
+// others (at least one), each leaving it at another pick-up or starting elsewhere, in the order
+// the decision meets them, so that the first two are the ones CheckOneWay gives and `parting`
+// is where they part.
+OneWayCheck GatherWays(const BoardState& state, std::size_t most,
+                       const SearchControl& control = {});
+
 }  // namespace pebblewalk

@@ -24,4 +24,18 @@ std::optional<Coord> NearestStone(const Grid& board, Coord at, Heading way) {
   return std::nullopt;
 }
 
+std::size_t HeldPickUps(const Grid& board, const PickUpOrder& order) {
+  if (order.empty() || !HasStone(board, order[0].x, order[0].y)) return 0;
+  Grid rest = board;
+  SetCell(rest, order[0].x, order[0].y, false);
+  Heading last = Heading::None;
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const Heading way = HeadingOfMove(order[i - 1], order[i]);
+    if (!MayGo(last, way) || NearestStone(rest, order[i - 1], way) != order[i]) return i;
+    SetCell(rest, order[i].x, order[i].y, false);
+    last = way;
+  }
+  return order.size();
+}
+
 }  // namespace pebblewalk

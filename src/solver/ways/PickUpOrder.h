@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -22,5 +23,10 @@ void PickUp(Grid& board, Coord from, Coord to, PickUpOrder& order);
 // The next pick-up of a move from `at` going `way`: the nearest stone of `board` that way, if any.
 // Going further picks that stone up first, so it stands for every move that way.
 std::optional<Coord> NearestStone(const Grid& board, Coord at, Heading way);
+
+// How many of the first pick-ups of `order` a game on `board` makes in that order: the start must
+// be a stone, and each next pick-up the nearest stone of a move the rules allow from the one
+// before. The order clears the board when all of them hold and the board has no other stone.
+std::size_t HeldPickUps(const Grid& board, const PickUpOrder& order);
 
 }  // namespace pebblewalk
