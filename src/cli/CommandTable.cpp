@@ -1,5 +1,6 @@
 #include "cli/CommandTable.h"
 
+#include "cli/BookCommand.h"
 #include "cli/Commands.h"
 #include "cli/Render.h"
 
@@ -83,6 +84,15 @@ const std::vector<CliCommand>& Table() {
        .options = {"-o", "--output", "--scale", "--solution", "--time-limit", "--format"},
        .validate = ValidateRender,
        .run = RunRender},
+      {.name = "book",
+       .arguments = "[--puzzles N] [--seed S] [--paper a4|letter] -o DIR",
+       .summary = "make a book of N puzzles (default 120) with exactly one way each, in\n"
+                  "sections of rising size, as puzzle files 001.txt ..., their index\n"
+                  "book.json and book.pdf to print (A4, or US letter), in the new folder DIR",
+       .options = {"--puzzles", "--seed", "--paper", "-o", "--output"},
+       .takesFile = false,
+       .validate = ValidateBook,
+       .run = RunBook},
   };
   return table;
 }

@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "board/Geometry.h"
+#include "board/WalkGeometry.h"
 
 namespace pebblewalk {
 
 namespace {
 
-// Two colours for alternate moves: a dark blue and a vermilion that stay apart in greyscale
-// (about 22% and 44% grey) and both stand out against the white board and black outlines.
-constexpr std::array<const char*, 2> MoveColours = {"#0b3d91", "#d55e00"};
 constexpr const char* Ink = "#000000";
 constexpr const char* Paper = "#ffffff";
 
@@ -32,25 +30,11 @@ std::string Number(double value) {
   return s == "-0" ? "0" : s;
 }
 
-struct Point {
-  double x = 0;
-  double y = 0;
-};
-
-struct Circle {
-  Point centre;
-  double rx = 0;
-  double ry = 0;
-};
-
-// The circle the window draws for (x, y): its one-pixel outline lies inside the cell box, so
-// the stroke runs half a pixel inside the box's edges.
-std::optional<Circle> CircleOf(const BoardState& state, Coord c, int width, int height) {
-  const std::optional<Box> box = CellBox(c.x, c.y, width, height, state.Cols, state.Rows);
-  if (!box) return std::nullopt;
-  return Circle{{(box->left + box->right) / 2.0, (box->top + box->bottom) / 2.0},
-                std::max((box->right - box->left) / 2.0 - 0.5, 0.0),
-                std::max((box->bottom - box->top) / 2.0 - 0.5, 0.0)};
+std::string MoveColour(std::size_t number) {
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%06x",
+                static_cast<unsigned>(MoveColours[(number - 1) % MoveColours.size()]));
+  return text.data();
 }
 
 using Attributes = std::initializer_list<std::pair<std::string_view, std::string>>;
@@ -126,7 +110,7 @@ void AppendBoard(std::string& svg, const BoardState& state, int width, int heigh
   for (std::int32_t x = 1; x < state.Cols; ++x)
     for (std::int32_t y = 1; y < state.Rows; ++y) {
       if (!HasStone(state.Board, x, y)) continue;
-      if (const auto circle = CircleOf(state, {x, y}, width, height))
+      if (const auto circle = StoneCircleAt(state, {x, y}, width, height))
         Element(svg, "ellipse",
                 {{"cx", Number(circle->centre.x)},
                  {"cy", Number(circle->centre.y)},
@@ -175,25 +159,20 @@ Point FreeSpot(Spot spot, double cell, const std::vector<Point>& taken) {
 // badge is there, else to the first free spot further along or on the other side.
 void AppendMove(std::string& svg, std::size_t number, Point from, Point to, double cell,
                 std::vector<Point>& badges) {
-  const double length = std::max(std::abs(to.x - from.x) + std::abs(to.y - from.y), 1e-9);
-  const Point along{(to.x - from.x) / length, (to.y - from.y) / length};
-  const Point right{-along.y, along.x};
-  const double shift = 0.1 * cell, gap = 0.15 * cell;
-  const double width = std::max(0.1 * cell, 1.0), headLength = 3 * width, headHalf = 1.5 * width;
-  auto at = [&](Point base, double forward, double sideways) {
-    return Point{base.x + along.x * forward + right.x * (shift + sideways),
-                 base.y + along.y * forward + right.y * (shift + sideways)};
-  };
-  const Point tail = at(from, gap, 0), tip = at(to, -gap, 0);
-  const Point neck = at(to, -gap - headLength, 0);
-  const Point wingA = at(to, -gap - headLength, headHalf);
-  const Point wingB = at(to, -gap - headLength, -headHalf);
+  const MoveArrow arrow = ArrowBetween(from, to, cell, 0.15 * cell);
+  const double width = arrow.width;
   const Point badge = FreeSpot(
-      [&](double fraction, double side) { return at(from, length * fraction, side * cell); }, cell,
-      badges);
+      [&](double fraction, double side) {
+        const double forward = arrow.length * fraction, sideways = 0.1 * cell + side * cell;
+        return Point{from.x + arrow.along.x * forward + arrow.right.x * sideways,
+                     from.y + arrow.along.y * forward + arrow.right.y * sideways};
+      },
+      cell, badges);
   badges.push_back(badge);
-  const std::string colour = MoveColours[(number - 1) % MoveColours.size()];
+  const std::string colour = MoveColour(number);
   const std::string label = std::to_string(number);
+  const Point tail = arrow.tail, neck = arrow.neck, tip = arrow.tip;
+  const Point wingA = arrow.wingA, wingB = arrow.wingB;
 
   Open(svg, "g", {{"class", "move"}, {"id", "move" + label}});
   Element(svg, "line",
@@ -217,12 +196,11 @@ void AppendMove(std::string& svg, std::size_t number, Point from, Point to, doub
 
 void AppendWalk(std::string& svg, const BoardState& state, int width, int height,
                 std::span<const Coord> walk) {
-  std::vector<Circle> circles;
+  std::vector<StoneCircle> circles;
   for (const Coord c : walk)
-    if (const auto circle = CircleOf(state, c, width, height)) circles.push_back(*circle);
+    if (const auto circle = StoneCircleAt(state, c, width, height)) circles.push_back(*circle);
   if (circles.size() != walk.size() || circles.empty()) return;
-  const double cell =
-      std::min(width / static_cast<double>(state.Cols), height / static_cast<double>(state.Rows));
+  const double cell = CellSide(state, width, height);
   // Numbers shrink with the cell, and a badge holds up to three digits.
   const double fontSize = walk.size() > 100 ? 0.18 * cell : 0.24 * cell;
   Open(svg, "g",
@@ -232,17 +210,17 @@ void AppendWalk(std::string& svg, const BoardState& state, int width, int height
         {"font-weight", "bold"},
         {"text-anchor", "middle"},
         {"fill", Ink}});
-  const Circle& start = circles.front();
+  const StoneCircle& start = circles.front();
   Open(svg, "g", {{"id", "start"}});
   Element(svg, "title", {}, "start " + Position(walk.front()));
   Element(svg, "ellipse",
           {{"cx", Number(start.centre.x)},
            {"cy", Number(start.centre.y)},
-           {"rx", Number(start.rx * 0.8)},
-           {"ry", Number(start.ry * 0.8)},
+           {"rx", Number(start.rx * StartRingShare)},
+           {"ry", Number(start.ry * StartRingShare)},
            {"fill", "none"},
            {"stroke", Ink},
-           {"stroke-width", Number(std::max(0.12 * cell, 1.0))}});
+           {"stroke-width", Number(std::max(StartRingWidth * cell, 1.0))}});
   Close(svg, "g");
   std::vector<Point> badges;
   for (std::size_t i = 1; i < circles.size(); ++i)
