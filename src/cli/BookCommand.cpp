@@ -26,7 +26,10 @@ int RunBook(const CliOptions& options, std::ostream&, std::ostream& err) {
     err << folder.Error() << '\n';
     return ExitBadInput;
   }
-  const std::optional<Book> book = MakeBook({.puzzles = options.puzzles, .seed = options.seed});
+  BookRequest request;
+  request.puzzles = options.puzzles;
+  request.seed = options.seed;
+  const std::optional<Book> book = MakeBook(request);
   if (!book) {
     err << "no book of " << options.puzzles << " distinct puzzles found from seed " << options.seed
         << '\n';

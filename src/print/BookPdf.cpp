@@ -155,6 +155,8 @@ std::optional<std::string> BookPdf(const Book& book, Paper paper) {
     Surface surface(cairo_pdf_surface_create_for_stream(Append, &bytes, size.width, size.height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Pebblewalk puzzles");
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "pebblewalk-cli");
+    // No creation date: the same book gives the same bytes, as a reproducible package wants.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE, "");
     Context cr(cairo_create(surface.get()));
     for (const BookPage& page : LayOutBook(book, size)) {
       DrawPage(cr.get(), book, page, size);

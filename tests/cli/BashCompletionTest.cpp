@@ -68,9 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, Completion,
     ::testing::Values(
         CompletionCase{"Command", {"re"}, {"render"}},
-        CompletionCase{"CommandOrHelpOrVersion",
-                       {""},
-                       {"--help", "--version", "check", "generate", "hint", "render", "solve"}},
+        CompletionCase{
+            "CommandOrHelpOrVersion",
+            {""},
+            {"--help", "--version", "book", "check", "generate", "hint", "render", "solve"}},
         CompletionCase{"OptionOfTheCommand", {"check", "--c"}, {"--count"}},
         CompletionCase{"NoOptionOfAnotherCommand", {"hint", "--sc"}, {}},
         CompletionCase{"FixedValues", {"render", "-o", "b.svg", "--format", ""}, {"png", "svg"}},

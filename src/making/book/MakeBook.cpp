@@ -86,7 +86,7 @@ std::optional<Book> MakeBook(const BookRequest& request) {
   const int threads =
       std::clamp(request.threads > 0 ? request.threads : UsableCores(), 1, MaxThreads);
   Book book;
-  book.sections = PlanBook(request.puzzles);
+  book.sections = request.plan.empty() ? PlanBook(request.puzzles) : request.plan;
   Random bookRandom(request.seed);
   std::vector<Random> seeds;
   for (std::size_t i = 0; i < book.sections.size(); ++i) seeds.emplace_back(bookRandom.Next());

@@ -16,6 +16,7 @@ struct BookRequest {
   int puzzles = DefaultBookPuzzles;  // MinBookPuzzles .. MaxBookPuzzles
   std::uint64_t seed = 1;
   int threads = 0;  // boards made at once; 0: one for each core this process may run on, up to 6
+  std::vector<BookSection> plan;  // the sections; empty: PlanBook(puzzles)
 };
 
 struct BookPuzzle {
@@ -36,11 +37,11 @@ struct Book {
 // what the book holds never depends on the machine.
 inline constexpr std::uint64_t BookCountNodeLimit = 2'000'000;
 
-// A book of unique boards from the seed, section by section as PlanBook lays them out. Each
-// board is GeneratePuzzle's unique board from a seed drawn with Random from the book's seed,
-// kept when CheckOneWay finds one way, the way counter finds no second one, MeasureBoard
-// measures it, and no earlier board of the book is the same board turned or mirrored. A
-// section is ordered by its steps' dead ends, then the start's, then the file's text. The same
+// A book of unique boards from the seed, section by section as the request's plan or PlanBook lays
+// them out. Each board is GeneratePuzzle's unique board from a seed drawn with Random from the
+// book's seed, kept when CheckOneWay finds one way, the way counter finds no second one,
+// MeasureBoard measures it, and no earlier board of the book is the same board turned or mirrored.
+// A section is ordered by its steps' dead ends, then the start's, then the file's text. The same
 // request gives the same book, whatever the number of threads. nullopt when a section does not
 // fill within a bounded number of boards.
 std::optional<Book> MakeBook(const BookRequest& request);
