@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BoardFamilies.h"
+#include "BookRows.h"
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
@@ -267,6 +268,7 @@ int main(int argc, char** argv) {
   pebblewalk::bench::RegisterTailWalks(seedOffset, tailWalks, tailCap);
   pebblewalk::bench::RegisterWayDecisions(seedOffset, wayBoards, 10);
   pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
+  pebblewalk::bench::RegisterBookRows();
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
