@@ -18,15 +18,10 @@
 #include "solver/common/TimeLimit.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
+#include "support/Fnv1a.h"
 
 namespace pebblewalk {
 namespace {
-
-std::uint64_t Fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ULL;
-  return hash;
-}
 
 // All of a book's bytes but the PDF's: the files in order, then the index.
 std::string Contents(const Book& book) {
