@@ -33,7 +33,9 @@ bool FlushFolder(const fs::path& folder) {
 }  // namespace
 
 NewFolder::NewFolder(std::string target) : target_(std::move(target)) {
-  const fs::path path = fs::path(target_).lexically_normal();
+  path_ = fs::path(target_).lexically_normal();
+  if (!path_.has_filename()) path_ = path_.parent_path();
+  const fs::path& path = path_;
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(path, ec);
   if (fs::exists(status)) {
@@ -46,8 +48,7 @@ NewFolder::NewFolder(std::string target) : target_(std::move(target)) {
     }
     if (!error_.empty()) return;
   }
-  fs::path parent = path.parent_path();
-  if (parent.empty()) parent = ".";
+  const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string name = ".";
   name += path.filename().string();
   name += ".XXXXXX";
@@ -82,13 +83,12 @@ bool NewFolder::Commit(const std::vector<std::pair<std::string, std::string>>& f
     return false;
   }
   // rename() replaces an empty folder of the target's name, and refuses any other.
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
     error_ = target_ + ": cannot put the folder in place: " + Why(errno);
     return false;
   }
   temporary_.clear();
-  fs::path parent = fs::path(target_).lexically_normal().parent_path();
-  if (parent.empty()) parent = ".";
+  const fs::path parent = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
   if (!FlushFolder(parent)) {
     error_ = target_ + ": cannot write the folder to the disk";
     return false;

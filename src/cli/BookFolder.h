@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +27,9 @@ class NewFolder {
   bool Commit(const std::vector<std::pair<std::string, std::string>>& files);
 
  private:
-  std::string target_;
-  std::string temporary_;  // empty once renamed into place or never made
+  std::string target_;          // as given, for the messages
+  std::filesystem::path path_;  // the folder to make, without a trailing separator
+  std::string temporary_;       // empty once renamed into place or never made
   std::string error_;
 };
 

@@ -32,10 +32,7 @@ struct Candidate {
 };
 
 struct Made {
-  BoardState board;
-  std::string file;
-  PickUpOrder way;
-  BoardMeasures measures;
+  BookPuzzle puzzle;  // numbered once the book is in order
   SymmetryKey key;
 };
 
@@ -56,7 +53,11 @@ std::optional<Made> MakeOne(const Candidate& candidate) {
   if (!count.stopped && count.count != 1) return std::nullopt;
   const std::optional<BoardMeasures> measures = MeasureBoard(*board);
   if (!measures) return std::nullopt;
-  return Made{*board, FormatPuzzle(*board), check.ways.front(), *measures, CanonicalStones(*board)};
+  return Made{{.board = *board,
+               .file = FormatPuzzle(*board),
+               .way = check.ways.front(),
+               .measures = *measures},
+              CanonicalStones(*board)};
 }
 
 // Makes every candidate, on up to `threads` threads; the results stand in the candidates' order.
@@ -116,8 +117,7 @@ std::optional<Book> MakeBook(const BookRequest& request) {
     for (std::size_t i = 0; i < made.size(); ++i) {
       if (!made[i]) continue;
       if (!seen.insert(made[i]->key).second) continue;
-      chosen[sectionOf[i]].push_back(
-          {0, made[i]->board, made[i]->file, made[i]->way, made[i]->measures});
+      chosen[sectionOf[i]].push_back(std::move(made[i]->puzzle));
     }
   }
   for (std::vector<BookPuzzle>& section : chosen) {
