@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BoardFamilies.h"
+#include "BookRows.h"
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
@@ -279,6 +280,7 @@ int main(int argc, char** argv) {
   pebblewalk::bench::RegisterWayDecisions(seedOffset, wayBoards, 10);
   pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
   pebblewalk::bench::RegisterMendRows(seedOffset, mendDrafts, mendWorkers, 60);
+  pebblewalk::bench::RegisterBookRows();
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();

@@ -82,6 +82,10 @@ if(TARGET pebblewalk-cli)
   # The sample boards as puzzle files, for trying the tool on (written by the build).
   install(FILES ${PEBBLEWALK_SAMPLE_BOARD_FILES}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/pebblewalk/boards)
+  # The book of puzzles, made by the tool at build time: puzzle files, index and PDF.
+  if(PEBBLEWALK_BUILD_BOOK)
+    install(FILES ${PEBBLEWALK_BOOK_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/pebblewalk/book)
+  endif()
 endif()
 
 # The hints' SAT solver runs as a program of its own, which the game and the tool look for in
@@ -131,7 +135,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 square grid; pick a starting point, then walk along rows and columns from stone
 to stone, going straight on or turning a right angle but never back, and pick
 up every stone on the way. The window is also a board editor with hints, twenty
-built-in boards and plain-text puzzle files.
+built-in boards, a book of 120 puzzles with one way each (files to open and
+a PDF to print) and plain-text puzzle files.
 .
 pebblewalk-cli checks, solves and generates puzzle files from the command line.")
 

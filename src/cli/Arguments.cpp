@@ -118,6 +118,18 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
     options.scale = *scale;
     return "";
   }
+  if (name == "--puzzles") {
+    const auto puzzles = ParseInteger<int>(value);
+    if (!puzzles || *puzzles < MinBookPuzzles || *puzzles > MaxBookPuzzles)
+      return "--puzzles needs a whole number from " + std::to_string(MinBookPuzzles) + " to " +
+             std::to_string(MaxBookPuzzles);
+    options.puzzles = *puzzles;
+    return "";
+  }
+  if (name == "--paper") {
+    options.paper = value;
+    return "";
+  }
   if (name == "--format") {
     options.format = value;
     return "";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
+#include "making/book/BookPlan.h"
 
 namespace pebblewalk {
 
@@ -37,12 +38,14 @@ struct CliOptions {
   std::uint64_t max = 2;                    // check --count
   std::int32_t size = 0;                    // generate
   std::int32_t stones = 0;                  // generate
-  std::uint64_t seed = 1;                   // generate
+  std::uint64_t seed = 1;                   // generate, book
   bool unique = false;                      // generate
-  std::optional<std::string> output;        // generate, mend, render -o (StandardOutputName too)
+  std::optional<std::string> output;        // generate, mend, render, book -o (StandardOutputName too)
   std::optional<int> scale;                 // render --scale, for a PNG
   bool solution = false;                    // render --solution, for an SVG
   std::optional<std::string> format;        // render --format, else the output's extension
+  int puzzles = DefaultBookPuzzles;         // book
+  std::string paper = "a4";                 // book --paper
   bool progress = false;  // standard error is a terminal: show long work's progress
 
   bool Given(std::string_view name) const { return given.contains(name); }

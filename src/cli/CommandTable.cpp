@@ -1,5 +1,6 @@
 #include "cli/CommandTable.h"
 
+#include "cli/BookCommand.h"
 #include "cli/Commands.h"
 #include "cli/MendCommand.h"
 #include "cli/Render.h"
@@ -152,6 +153,22 @@ const std::vector<CliCommand>& Table() {
                     .help = "png or svg: for -o -, else as OUT's extension says"}},
        .validate = ValidateRender,
        .run = RunRender},
+      {.name = "book",
+       .arguments = "[--puzzles N] [--seed S] [--paper a4|letter] -o DIR",
+       .summary = "make a book of N puzzles (default 120) with exactly one way each, in\n"
+                  "sections of rising size, as puzzle files 001.txt ..., their index\n"
+                  "book.json and book.pdf to print (A4, or US letter), in the new folder DIR",
+       .options = {{.name = "--puzzles",
+                    .value = "N",
+                    .help = "how many puzzles, 1 to 999 (default 120)"},
+                   {.name = "--seed",
+                    .value = "S",
+                    .help = "the seed (default 1): the same seed gives the same book"},
+                   {.name = "--paper", .value = "PAPER", .help = "a4 (the default) or letter"},
+                   {.name = "-o", .value = "DIR", .help = "the new folder to write the book into"}},
+       .takesFile = false,
+       .validate = ValidateBook,
+       .run = RunBook},
   };
   return table;
 }

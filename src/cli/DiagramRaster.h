@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/PngWriter.h"
-#include "cli/WalkDiagram.h"
+#include "board/WalkDiagram.h"
 
 namespace pebblewalk {
 

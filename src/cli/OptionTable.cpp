@@ -31,6 +31,8 @@ const std::vector<OptionRule>& Table() {
       {.name = "--scale", .value = OptionValue::Choice, .choices = Scales()},
       {.name = "--solution"},
       {.name = "--format", .value = OptionValue::Choice, .choices = {"png", "svg"}},
+      {.name = "--puzzles", .value = OptionValue::Text},
+      {.name = "--paper", .value = OptionValue::Choice, .choices = {"a4", "letter"}},
   };
   return table;
 }

@@ -13,7 +13,7 @@
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
 #include "cli/SvgWriter.h"
-#include "cli/WalkDiagram.h"
+#include "board/WalkDiagram.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 

@@ -8,8 +8,8 @@
 
 #include "board/Geometry.h"
 #include "cli/ResultText.h"
-#include "cli/StoneCircle.h"
-#include "cli/WalkDiagram.h"
+#include "board/StoneCircle.h"
+#include "board/WalkDiagram.h"
 
 namespace pebblewalk {
 

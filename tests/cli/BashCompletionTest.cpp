@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{
             "CommandOrHelpOrVersion",
             {""},
-            {"--help", "--version", "check", "generate", "hint", "mend", "render", "solve"}},
+            {"--help", "--version", "book", "check", "generate", "hint", "mend", "render", "solve"}},
         CompletionCase{"OptionOfTheCommand", {"check", "--c"}, {"--count"}},
         CompletionCase{"NoOptionOfAnotherCommand", {"hint", "--sc"}, {}},
         CompletionCase{"FixedValues", {"render", "-o", "b.svg", "--format", ""}, {"png", "svg"}},

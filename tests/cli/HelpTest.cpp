@@ -31,7 +31,7 @@ std::vector<std::string> Sorted(std::vector<std::string> words) {
 // A command's help opens with its synopsis and gives each option of it one line of its own,
 // wherever --help stands among the arguments.
 TEST(CommandHelp, GivesTheSynopsisAndOneLineForEachOption) {
-  ASSERT_EQ(Commands().size(), 6U);
+  ASSERT_EQ(Commands().size(), 7U);
   for (const auto& [command, synopsis] : Commands()) {
     SCOPED_TRACE(command);
     const CliRun help = RunCli({command, "--help"});

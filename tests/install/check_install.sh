@@ -2,9 +2,10 @@
 # Installs the build into a throw-away home-style prefix and builds the Debian package,
 # then checks what landed where.
 #
-# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI FORTIFIED
+# Usage: check_install.sh CMAKE CPACK BUILD_DIR VERSION WITH_APP WITH_CLI FORTIFIED [WITH_BOOK]
 #   WITH_APP / WITH_CLI are 1 when the Pebblewalk / pebblewalk-cli targets exist; FORTIFIED
-#   is 1 when the build uses _FORTIFY_SOURCE (optimised builds without the sanitizers).
+#   is 1 when the build uses _FORTIFY_SOURCE (optimised builds without the sanitizers);
+#   WITH_BOOK is 1 when the build makes the book of puzzles.
 # Exits 77 (reported by CTest as skipped) when a packaging tool is missing.
 set -u
 
@@ -17,6 +18,7 @@ with_cli=$6
 fortified=$7
 # The AppStream id, which also names the menu entry and the icon.
 id=io.github.pebblewalk.Pebblewalk
+with_book=${8:-0}
 
 for tool in appstreamcli desktop-file-validate dpkg-deb dpkg-parsechangelog dpkg-shlibdeps file lintian readelf; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -70,6 +72,13 @@ expected_files() {
     for number in $(seq 1 20); do
       echo "share/pebblewalk/boards/sample$number.txt"
     done
+    if [ "$with_book" = 1 ]; then
+      for number in $(seq -w 1 120); do
+        echo "share/pebblewalk/book/$number.txt"
+      done
+      echo share/pebblewalk/book/book.json
+      echo share/pebblewalk/book/book.pdf
+    fi
   fi
 }
 

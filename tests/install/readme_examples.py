@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Runs the README's examples as a new user would, and checks the pictures in docs/.
 
-Usage: readme_examples.py README CLI BOARDS DOCS
+Usage: readme_examples.py README CLI BOARDS DOCS [BOOK]
 
 Every fenced block of README whose lines start with "$ " is a session: it runs in one shell,
 from a folder laid out like the source tree after the play command (build/release with the
 command-line tool in src/cli and the sample boards in boards), and what each command prints
 must be the lines written under it. The pictures the README shows from docs/ must be the ones
-its publishing commands draw.
+its publishing commands draw. BOOK is the folder where the build made the book of puzzles; the
+example folder has it as build/release/book. A build that makes no book skips the sessions that
+read it, and their pictures.
 """
 import os
 import re
@@ -63,6 +65,7 @@ def png_pixels(path):
 
 def main():
     readme_path, cli, boards, docs = sys.argv[1:5]
+    book = sys.argv[5] if len(sys.argv) > 5 else None
     with open(readme_path, encoding="utf-8") as f:
         readme = f.read()
     failures = 0
@@ -72,7 +75,15 @@ def main():
         os.makedirs(os.path.join(build, "src", "cli"))
         os.symlink(cli, os.path.join(build, "src", "cli", "pebblewalk-cli"))
         shutil.copytree(boards, os.path.join(build, "boards"))
+        if book:
+            shutil.copytree(book, os.path.join(build, "book"))
         found = sessions(readme)
+        skipped = []
+        if not book:
+            skipped = [s for s in found if any("book/book.pdf" in command for command, _ in s)]
+            found = [s for s in found if s not in skipped]
+            if skipped:
+                print("SKIP: the build made no book; its examples and pictures are not run")
         if not found:
             print("FAIL: no examples found in the README")
             return 1
@@ -85,6 +96,8 @@ def main():
             made = os.path.join(build, picture)
             committed = os.path.join(docs, picture)
             if picture == "screenshot.png":
+                continue
+            if skipped and picture.startswith("book-"):
                 continue
             if not os.path.exists(made) or not os.path.exists(committed):
                 failures += 1

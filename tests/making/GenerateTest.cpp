@@ -11,15 +11,10 @@
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
+#include "support/Fnv1a.h"
 
 namespace pebblewalk {
 namespace {
-
-std::uint64_t Fnv1a(const std::string& text) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3ULL;
-  return hash;
-}
 
 struct PinnedBoard {
   GenerateRequest request;

@@ -1,4 +1,4 @@
-#include "cli/DigitGlyphs.h"
+#include "board/DigitGlyphs.h"
 
 #include <initializer_list>
 

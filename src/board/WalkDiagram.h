@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "cli/DigitGlyphs.h"
+#include "board/DigitGlyphs.h"
 
 namespace pebblewalk {
 

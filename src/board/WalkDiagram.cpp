@@ -1,10 +1,10 @@
-#include "cli/WalkDiagram.h"
+#include "board/WalkDiagram.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "cli/StoneCircle.h"
+#include "board/StoneCircle.h"
 
 namespace pebblewalk {
 

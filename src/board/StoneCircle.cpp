@@ -1,4 +1,4 @@
-#include "cli/StoneCircle.h"
+#include "board/StoneCircle.h"
 
 #include <algorithm>
 
