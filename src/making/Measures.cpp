@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "making/WalkTreeCounter.h"
 #include "rules/Moves.h"
@@ -31,6 +33,12 @@ Verdict Judge(const BoardState& board, const Grid& stones, const Walker& player,
   return Verdict::Stopped;
 }
 
+// A wrong start, or a wrong move of a step after it, with the position it leads to.
+struct Wrong {
+  TreePosition position;
+  bool step = false;
+};
+
 void AddWrong(MeasureSide& side, const WalkTree& tree, int lookAhead) {
   const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - side.deadEnds;
   side.deadEnds += std::min(room, tree.positions);
@@ -43,9 +51,12 @@ std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchC
                                           std::uint64_t budget) {
   BoardState board = InPlay(given);
   board.EnterPlayWaitingForStart();
+  // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
+  if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;
   const Reach reach{board.Cols, board.Rows};
-  WalkTreeCounter counter(board.Board, budget, control);
+  WalkTreeCounter counter(board.Board, control);
   BoardMeasures measures;
+  std::vector<Wrong> wrong;
 
   // The starts, column by column as the hint tries them.
   for (std::int32_t x = 0; x < WalkLimit(board.Cols); ++x)
@@ -59,8 +70,7 @@ std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchC
         if (measures.walk.empty()) measures.walk.push_back(start.current);
         continue;
       }
-      const WalkTree tree = counter.Count(counter.PositionOf(board.Board, {x, y}, Heading::None));
-      AddWrong(measures.start, tree, tree.longest);
+      wrong.push_back({counter.PositionOf(board.Board, {x, y}, Heading::None), false});
     }
   if (measures.walk.empty()) return std::nullopt;
 
@@ -83,16 +93,48 @@ std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchC
         if (!chosen) chosen = to;
         continue;
       }
-      const WalkTree tree = counter.Count(counter.PositionOf(after, to, LastHeading(next)));
-      AddWrong(measures.steps, tree, tree.longest + 1);
+      wrong.push_back({counter.PositionOf(after, to, LastHeading(next)), true});
     }
     // A position the hint called clearable has a good move.
     if (!chosen) return std::nullopt;
     player = ApplyMove(stones, player, *chosen);
     measures.walk.push_back(*chosen);
   }
-  if (counter.Cancelled()) return std::nullopt;
-  measures.exact = !counter.Stopped();
+
+  // The dead ends. Each wrong start or move gets an equal share of what is left of the budget,
+  // so that one vast tree cannot leave the others uncounted, and what a small tree leaves over
+  // goes to those after it. The trees a share did not finish are counted again with what is
+  // left, from the memo of everything counted so far, until they finish or the budget is spent;
+  // each keeps the most that any of its counts reached, all of them lower bounds.
+  std::vector<WalkTree> trees(wrong.size(), WalkTree{0, 0});
+  std::vector<std::size_t> pending(wrong.size());
+  for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = i;
+  std::uint64_t left = budget;
+  while (!pending.empty()) {
+    std::vector<std::size_t> unfinished;
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+      const std::size_t i = pending[k];
+      const std::uint64_t before = counter.Nodes();
+      const WalkTree tree = counter.Count(wrong[i].position, left / (pending.size() - k));
+      left -= std::min(left, counter.Nodes() - before);
+      if (counter.Cancelled()) return std::nullopt;
+      if (counter.Stopped()) unfinished.push_back(i);
+      trees[i].positions = std::max(trees[i].positions, tree.positions);
+      trees[i].longest = std::max(trees[i].longest, tree.longest);
+    }
+    if (left == 0) {
+      measures.exact = unfinished.empty();
+      break;
+    }
+    pending = std::move(unfinished);
+  }
+  for (std::size_t i = 0; i < wrong.size(); ++i) {
+    if (wrong[i].step) {
+      AddWrong(measures.steps, trees[i], trees[i].longest + 1);
+    } else {
+      AddWrong(measures.start, trees[i], trees[i].longest);
+    }
+  }
   measures.nodes = counter.Nodes();
   measures.states = counter.States();
   return measures;

@@ -10,8 +10,9 @@
 namespace pebblewalk {
 
 // The positions the dead-end counts of one board may enter, memo hits included: about a second
-// of counting, which every board of up to 28 stones stays well within.
-inline constexpr std::uint64_t MeasureBudget = 100'000'000;
+// of counting. Boards of up to 28 stones are counted in full well within it; bench/README.md has
+// what the hardest of them need and what larger boards reach.
+inline constexpr std::uint64_t MeasureBudget = 10'000'000;
 
 // The wrong starts, or the wrong moves of the steps after the start: their dead ends added up and
 // the largest look-ahead among them.
@@ -33,7 +34,8 @@ struct MeasureSide {
 //    it, itself included, so a wrong move after which nothing is legal has 1. A wrong start's are
 //    those of the walks from it: a start with no legal move has dead ends 1 and look-ahead 0.
 //  - exact: false when the budget ran out first; the dead ends and look-aheads are then lower
-//    bounds (the walk and the other counts are exact all the same).
+//    bounds (the walk and the other counts are exact all the same). Counts that would pass
+//    2^64 - 1 stay there.
 struct BoardMeasures {
   int goodStarts = 0;
   int moves = 0;
@@ -50,8 +52,11 @@ struct BoardMeasures {
 // The measures of the board of `state` (its stones in play, the game waiting for the start)
 // along the hint's walk; nullopt when the board cannot be cleared, or the search was stopped by
 // the cancel flag in control. The dead-end counts enter at most `budget` positions and remember
-// at most control.memoBytes of them; whether a move is wrong is the hint's answer.
-std::optional<BoardMeasures> MeasureBoard(const BoardState& state, const SearchControl& control = {},
+// at most control.memoBytes of them (each wrong start or move gets a share, and the shares that
+// do not finish are counted on with what the others left); whether a move is wrong is the hint's
+// answer.
+std::optional<BoardMeasures> MeasureBoard(const BoardState& state,
+                                          const SearchControl& control = {},
                                           std::uint64_t budget = MeasureBudget);
 
 }  // namespace pebblewalk

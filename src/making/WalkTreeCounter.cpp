@@ -21,21 +21,60 @@ std::uint32_t PlaceOf(Coord at, Heading heading) {
 }
 
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
-  return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
-                                                           : a + b;
+  return a > std::numeric_limits<std::uint64_t>::max() - b
+             ? std::numeric_limits<std::uint64_t>::max()
+             : a + b;
+}
+
+WalkTreeKey KeyOf(const TreePosition& position) {
+  return {position.low, position.high, PlaceOf(position.at, position.heading)};
+}
+
+// The stones a move going `way` from the player may end on.
+LineMask Ahead(const TreePosition& position, Heading way) {
+  if (!MayGo(position.heading, way)) return 0;
+  const bool byRow = RunsAlongRow(way);
+  const std::int32_t here = byRow ? position.at.x : position.at.y;
+  const LineMask line = byRow ? position.row[static_cast<std::size_t>(position.at.y)]
+                              : position.column[static_cast<std::size_t>(position.at.x)];
+  return line & (TowardIndexZero(way) ? SpanMask(0, here - 1) : ~SpanMask(0, here));
+}
+
+bool HasMove(const TreePosition& position) {
+  for (const Heading way : Directions)
+    if (Ahead(position, way) != 0) return true;
+  return false;
 }
 
 }  // namespace
 
-WalkTreeCounter::WalkTreeCounter(const Grid& board, std::uint64_t budget,
-                                 const SearchControl& control)
-    : memo_(control.memoBytes), budget_(budget), control_(control) {
+// Calls `visit` with the position after each legal move.
+template <typename OnMove>
+void WalkTreeCounter::ForEachMove(const TreePosition& position, OnMove onMove) const {
+  for (const Heading way : Directions) {
+    LineMask ahead = Ahead(position, way);
+    // Nearest first: each move further on takes the stones of the one before it as well.
+    TreePosition next = position;
+    next.heading = way;
+    while (ahead != 0) {
+      const auto i = static_cast<std::int32_t>(TowardIndexZero(way) ? std::bit_width(ahead) - 1
+                                                                    : std::countr_zero(ahead));
+      ahead &= ~(LineMask{1} << i);
+      next.at = RunsAlongRow(way) ? Coord{i, position.at.y} : Coord{position.at.x, i};
+      Take(next, next.at.x, next.at.y);
+      onMove(next);
+    }
+  }
+}
+
+WalkTreeCounter::WalkTreeCounter(const Grid& board, const SearchControl& control)
+    : memo_(control.memoBytes), control_(control) {
   index_.fill(-1);
   std::size_t count = 0;
   for (std::int32_t x = 0; x < MaxGrid; ++x)
     for (std::int32_t y = 0; y < MaxGrid; ++y)
-      if (HasStone(board, x, y)) index_[static_cast<std::size_t>(CellIndex(x, y))] =
-          static_cast<std::int16_t>(count++);
+      if (HasStone(board, x, y))
+        index_[static_cast<std::size_t>(CellIndex(x, y))] = static_cast<std::int16_t>(count++);
   key_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (count <= StonesKeyedExactly) {
@@ -73,10 +112,16 @@ TreePosition WalkTreeCounter::PositionOf(const Grid& stones, Coord at, Heading h
   return position;
 }
 
-WalkTree WalkTreeCounter::Count(const TreePosition& position) {
+WalkTree WalkTreeCounter::Count(const TreePosition& position, std::uint64_t budget) {
+  stopped_ = cancelled_;
+  limit_ = SaturatingAdd(nodes_, budget);
+  return Visit(position);
+}
+
+WalkTree WalkTreeCounter::Visit(const TreePosition& position) {
   if (stopped_) return {};
   ++nodes_;
-  if (nodes_ > budget_) {
+  if (nodes_ > limit_) {
     stopped_ = true;
     return {};
   }
@@ -88,7 +133,9 @@ WalkTree WalkTreeCounter::Count(const TreePosition& position) {
       return {};
     }
   }
-  const WalkTreeKey key{position.low, position.high, PlaceOf(position.at, position.heading)};
+  // A position without a move is its own tree; the memo would only cost a miss.
+  if (!HasMove(position)) return {};
+  const WalkTreeKey key = KeyOf(position);
   if (const std::optional<WalkTree> known = memo_.Find(key)) return *known;
   const WalkTree tree = Expand(position);
   // A tree cut short by the stop is not the whole tree and must not be remembered.
@@ -97,30 +144,15 @@ WalkTree WalkTreeCounter::Count(const TreePosition& position) {
 }
 
 WalkTree WalkTreeCounter::Expand(const TreePosition& position) {
+  // The moves' memo slots are asked for first, a pass over the stones of the open lines that
+  // costs little beside the misses it overlaps; then each move is counted.
+  ForEachMove(position, [&](const TreePosition& next) { memo_.Prefetch(KeyOf(next)); });
   WalkTree tree;
-  const std::int32_t x = position.at.x;
-  const std::int32_t y = position.at.y;
-  for (const Heading way : Directions) {
-    if (!MayGo(position.heading, way)) continue;
-    const bool byRow = RunsAlongRow(way);
-    const std::int32_t here = byRow ? x : y;
-    const LineMask line = byRow ? position.row[static_cast<std::size_t>(y)]
-                                : position.column[static_cast<std::size_t>(x)];
-    LineMask ahead = line & (TowardIndexZero(way) ? SpanMask(0, here - 1) : ~SpanMask(0, here));
-    // Nearest first: each move further on takes the stones of the one before it as well.
-    TreePosition next = position;
-    next.heading = way;
-    while (ahead != 0) {
-      const auto i = static_cast<std::int32_t>(TowardIndexZero(way) ? std::bit_width(ahead) - 1
-                                                                    : std::countr_zero(ahead));
-      ahead &= ~(LineMask{1} << i);
-      next.at = byRow ? Coord{i, y} : Coord{x, i};
-      Take(next, next.at.x, next.at.y);
-      const WalkTree below = Count(next);
-      tree.positions = SaturatingAdd(tree.positions, below.positions);
-      tree.longest = std::max(tree.longest, below.longest + 1);
-    }
-  }
+  ForEachMove(position, [&](const TreePosition& next) {
+    const WalkTree below = Visit(next);
+    tree.positions = SaturatingAdd(tree.positions, below.positions);
+    tree.longest = std::max(tree.longest, below.longest + 1);
+  });
   return tree;
 }
 

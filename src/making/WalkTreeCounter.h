@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "board/BoardState.h"
@@ -11,6 +12,9 @@
 #include "solver/common/Stones.h"
 
 namespace pebblewalk {
+
+// A budget that never runs out.
+inline constexpr std::uint64_t UnlimitedBudget = std::numeric_limits<std::uint64_t>::max();
 
 // The player and the stones left, in the form the walk tree counts them in: the stone under the
 // player already taken off, each line a bitmask, and the key that tells positions apart.
@@ -34,19 +38,21 @@ struct TreePosition {
 // exclusive or) of a random 128-bit value for each stone, where two sets share a key with a
 // chance far below one in 10^20 within any budget.
 //
-// Every position entered, a memo hit included, counts against `budget`; once it is spent (or the
-// cancel flag is seen) each position not yet counted stands for itself alone, so the counts are
-// lower bounds, and nothing is remembered any more.
+// Every position entered, a memo hit included, counts against the budget of the count; once it is
+// spent (or the cancel flag is seen) each position not yet counted stands for itself alone, so the
+// counts are lower bounds, and nothing more of that count is remembered.
 class WalkTreeCounter {
  public:
-  WalkTreeCounter(const Grid& board, std::uint64_t budget, const SearchControl& control);
+  WalkTreeCounter(const Grid& board, const SearchControl& control);
 
   // The player standing on `at` (a stone of the board that `stones` holds, or held) after a move
   // going `heading`, None for a start; the stones left are those of `stones` but `at`.
   TreePosition PositionOf(const Grid& stones, Coord at, Heading heading) const;
 
-  WalkTree Count(const TreePosition& position);
+  // The tree of `position`, entering at most `budget` positions.
+  WalkTree Count(const TreePosition& position, std::uint64_t budget);
 
+  // Whether a count ran out of its budget, or was cancelled; its tree is then a lower bound.
   bool Stopped() const { return stopped_; }
   bool Cancelled() const { return cancelled_; }
   std::uint64_t Nodes() const { return nodes_; }
@@ -54,15 +60,18 @@ class WalkTreeCounter {
 
  private:
   void Take(TreePosition& position, std::int32_t x, std::int32_t y) const;
+  WalkTree Visit(const TreePosition& position);
   WalkTree Expand(const TreePosition& position);
+  template <typename OnMove>
+  void ForEachMove(const TreePosition& position, OnMove onMove) const;
 
   std::array<std::int16_t, MaxGrid * MaxGrid> index_{};  // each stone's number, -1: none
   std::vector<std::array<std::uint64_t, 2>> key_;        // each stone's part of the key
   WalkTreeMemo memo_;
-  std::uint64_t budget_;
   SearchControl control_;
   std::uint64_t nodes_ = 0;
-  bool stopped_ = false;
+  std::uint64_t limit_ = 0;  // where the running count's budget ends
+  bool stopped_ = false;     // the running count, or the last one
   bool cancelled_ = false;
 };
 

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <string_view>
+#include <vector>
 
+#include "making/Generate.h"
 #include "making/Measures.h"
 #include "puzzles/BuiltInBoards.h"
 #include "rules/Moves.h"
@@ -67,6 +69,76 @@ TEST(Measures, BuiltInBoardsGiveTheExhaustiveCounts) {
     EXPECT_EQ(measures->steps.deadEnds, expected.steps.deadEnds);
     EXPECT_EQ(measures->steps.lookAhead, expected.steps.lookAhead);
     EXPECT_TRUE(measures->exact);
+  }
+}
+
+// The walk is the one that pressing Hint before every move plays.
+TEST(Measures, TheWalkIsTheHintsWalk) {
+  for (const std::string_view name : {"Sample1", "Sample9", "Sample17", "QUENTRAX"}) {
+    SCOPED_TRACE(name);
+    BoardState state = BuiltIn(name);
+    const std::optional<BoardMeasures> measures = MeasureBoard(state);
+    ASSERT_TRUE(measures);
+    std::vector<Coord> walk;
+    for (HintResult hint = FindHint(state); hint.outcome == HintOutcome::Mark;
+         hint = FindHint(state)) {
+      walk.push_back(hint.at);
+      if (walk.size() == 1) {
+        state.EnterPlayAt({-1, -1}, hint.at);
+        continue;
+      }
+      const Walker after = ApplyMove(state.Board, WalkerOf(state), hint.at);
+      if (IsCleared(state.Board)) break;
+      state.EnterPlayAt(after.previous, after.current);
+    }
+    EXPECT_EQ(measures->walk, walk);
+    EXPECT_EQ(measures->forced + measures->choices, measures->moves);
+    EXPECT_EQ(static_cast<int>(walk.size()), measures->moves + 1);
+  }
+}
+
+TEST(Measures, NoneForABoardThatCannotBeClearedOrACancelledSearch) {
+  EXPECT_FALSE(MeasureBoard(BuiltIn("Velmo")));
+  const std::atomic<bool> cancel{true};
+  SearchControl control;
+  control.cancel = &cancel;
+  EXPECT_FALSE(MeasureBoard(BuiltIn("Sample17"), control));
+}
+
+// A budget cuts only the dead-end counts short, and what they give are lower bounds: at least
+// the position each wrong move leads to.
+TEST(Measures, ABudgetGivesLowerBounds) {
+  const Expected& expected = BuiltInMeasures[16];
+  ASSERT_EQ(expected.board, "Sample17");
+  for (const std::uint64_t budget : {0, 1000, 100'000}) {
+    SCOPED_TRACE(budget);
+    const std::optional<BoardMeasures> measures = MeasureBoard(BuiltIn(expected.board), {}, budget);
+    ASSERT_TRUE(measures);
+    EXPECT_FALSE(measures->exact);
+    EXPECT_EQ(measures->goodStarts, expected.goodStarts);
+    EXPECT_EQ(measures->moves, expected.moves);
+    EXPECT_EQ(measures->forced, expected.forced);
+    EXPECT_EQ(measures->choices, expected.choices);
+    EXPECT_LE(measures->start.deadEnds, expected.start.deadEnds);
+    EXPECT_LE(measures->start.lookAhead, expected.start.lookAhead);
+    EXPECT_LE(measures->steps.deadEnds, expected.steps.deadEnds);
+    EXPECT_LE(measures->steps.lookAhead, expected.steps.lookAhead);
+    EXPECT_GE(measures->start.deadEnds, 21U);  // 23 stones, 2 good starts
+    EXPECT_GE(measures->steps.lookAhead, 1);
+  }
+}
+
+// Unique boards of 28 stones at size 11 are counted in full within the budget.
+TEST(Measures, UniqueBoardsOf28StonesAreExact) {
+  for (const std::uint64_t seed : {1, 9}) {
+    SCOPED_TRACE(seed);
+    const std::optional<BoardState> board = GeneratePuzzle({11, 28, seed, true});
+    ASSERT_TRUE(board);
+    const std::optional<BoardMeasures> measures = MeasureBoard(*board);
+    ASSERT_TRUE(measures);
+    EXPECT_TRUE(measures->exact);
+    EXPECT_EQ(measures->goodStarts, 1);
+    EXPECT_GT(measures->start.deadEnds, 0U);
   }
 }
 
