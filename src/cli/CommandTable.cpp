@@ -58,11 +58,14 @@ const std::vector<CliCommand>& Table() {
        .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
-       .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] [--json] FILE",
+       .arguments =
+           "[--count [--max N]] [--measure] [--time-limit SECONDS] [--stats] [--json] FILE",
        .summary = "report the size, the stones, the stones never drawn, the stones outside the\n"
                   "search, and whether the board can be cleared; --count counts the ways to\n"
-                  "clear it, up to --max (default 2)",
-       .options = {"--count", "--max", "--time-limit", "--stats", "--json"},
+                  "clear it, up to --max (default 2); --measure counts the good starts, the\n"
+                  "forced steps and choices of the hint's walk, and the dead ends and\n"
+                  "look-ahead of its wrong starts and moves",
+       .options = {"--count", "--max", "--measure", "--time-limit", "--stats", "--json"},
        .validate = ValidateCheck,
        .run = RunCheck},
       {.name = "generate",
