@@ -6,7 +6,8 @@
 // --seed_offset=N generates the dense boards from seeds N+1 to N+3 instead of 1 to 3 (and the
 // tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
 // seconds after which a tail hint is cancelled; --way_boards=N the dense boards asked "one way or
-// several?", --unique_seeds=N the seeds of each row of the generation table.
+// several?", --unique_seeds=N the seeds of each row of the generation table, --measure_seeds=N the
+// seeds of each family of the measure rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "BuiltInLayouts.h"
 #include "DenseWalks.h"
 #include "Measure.h"
+#include "MeasureRows.h"
 #include "TailWalks.h"
 #include "WayRows.h"
 #include "solver/hint/Hint.h"
@@ -240,6 +242,7 @@ int main(int argc, char** argv) {
   const std::string_view tailCapFlag = "--tail_cap=";
   const std::string_view wayBoardsFlag = "--way_boards=";
   const std::string_view uniqueSeedsFlag = "--unique_seeds=";
+  const std::string_view measureSeedsFlag = "--measure_seeds=";
   std::uint64_t seedOffset = 0;
   // Enough walks for every kind of board twice; each hint is cut off well past the slowest
   // threshold of the summary.
@@ -249,6 +252,8 @@ int main(int argc, char** argv) {
   // of the unique generation table.
   int wayBoards = 20;
   int uniqueSeeds = 3;
+  // Seeds of each family of the measure rows.
+  int measureSeeds = 4;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(positionsFlag))
@@ -260,6 +265,8 @@ int main(int argc, char** argv) {
     if (argument.starts_with(wayBoardsFlag)) wayBoards = std::atoi(argv[i] + wayBoardsFlag.size());
     if (argument.starts_with(uniqueSeedsFlag))
       uniqueSeeds = std::atoi(argv[i] + uniqueSeedsFlag.size());
+    if (argument.starts_with(measureSeedsFlag))
+      measureSeeds = std::atoi(argv[i] + measureSeedsFlag.size());
   }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
@@ -267,11 +274,13 @@ int main(int argc, char** argv) {
   pebblewalk::bench::RegisterTailWalks(seedOffset, tailWalks, tailCap);
   pebblewalk::bench::RegisterWayDecisions(seedOffset, wayBoards, 10);
   pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
+  pebblewalk::bench::RegisterMeasureRows(seedOffset, measureSeeds);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
   pebblewalk::bench::PrintTailSummary();
   pebblewalk::bench::PrintWaySummary();
+  pebblewalk::bench::PrintMeasureSummary();
   benchmark::Shutdown();
   return 0;
 }
