@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "making/Generate.h"
@@ -55,19 +57,23 @@ constexpr Expected BuiltInMeasures[] = {
 };
 // clang-format on
 
+template <typename Counts>
+std::tuple<int, int, int, int> WalkCounts(const Counts& c) {
+  return {c.goodStarts, c.moves, c.forced, c.choices};
+}
+
+std::pair<std::uint64_t, int> Side(const MeasureSide& side) {
+  return {side.deadEnds, side.lookAhead};
+}
+
 TEST(Measures, BuiltInBoardsGiveTheExhaustiveCounts) {
   for (const Expected& expected : BuiltInMeasures) {
     SCOPED_TRACE(expected.board);
     const std::optional<BoardMeasures> measures = MeasureBoard(BuiltIn(expected.board));
     ASSERT_TRUE(measures);
-    EXPECT_EQ(measures->goodStarts, expected.goodStarts);
-    EXPECT_EQ(measures->moves, expected.moves);
-    EXPECT_EQ(measures->forced, expected.forced);
-    EXPECT_EQ(measures->choices, expected.choices);
-    EXPECT_EQ(measures->start.deadEnds, expected.start.deadEnds);
-    EXPECT_EQ(measures->start.lookAhead, expected.start.lookAhead);
-    EXPECT_EQ(measures->steps.deadEnds, expected.steps.deadEnds);
-    EXPECT_EQ(measures->steps.lookAhead, expected.steps.lookAhead);
+    EXPECT_EQ(WalkCounts(*measures), WalkCounts(expected));
+    EXPECT_EQ(Side(measures->start), Side(expected.start));
+    EXPECT_EQ(Side(measures->steps), Side(expected.steps));
     EXPECT_TRUE(measures->exact);
   }
 }
@@ -115,10 +121,7 @@ TEST(Measures, ABudgetGivesLowerBounds) {
     const std::optional<BoardMeasures> measures = MeasureBoard(BuiltIn(expected.board), {}, budget);
     ASSERT_TRUE(measures);
     EXPECT_FALSE(measures->exact);
-    EXPECT_EQ(measures->goodStarts, expected.goodStarts);
-    EXPECT_EQ(measures->moves, expected.moves);
-    EXPECT_EQ(measures->forced, expected.forced);
-    EXPECT_EQ(measures->choices, expected.choices);
+    EXPECT_EQ(WalkCounts(*measures), WalkCounts(expected));
     EXPECT_LE(measures->start.deadEnds, expected.start.deadEnds);
     EXPECT_LE(measures->start.lookAhead, expected.start.lookAhead);
     EXPECT_LE(measures->steps.deadEnds, expected.steps.deadEnds);
