@@ -13,8 +13,6 @@ namespace {
 // A key that holds the set itself needs a bit for every stone.
 constexpr std::size_t StonesKeyedExactly = 128;
 
-constexpr std::uint64_t PollInterval = 4096;
-
 std::uint32_t PlaceOf(Coord at, Heading heading) {
   return static_cast<std::uint32_t>(CellIndex(at.x, at.y)) * 5 +
          static_cast<std::uint32_t>(heading) + 1;
@@ -68,7 +66,7 @@ void WalkTreeCounter::ForEachMove(const TreePosition& position, OnMove onMove) c
 }
 
 WalkTreeCounter::WalkTreeCounter(const Grid& board, const SearchControl& control)
-    : memo_(control.memoBytes), control_(control) {
+    : memo_(control.memoBytes), counter_(control, nodes_) {
   index_.fill(-1);
   std::size_t count = 0;
   for (std::int32_t x = 0; x < MaxGrid; ++x)
@@ -120,18 +118,14 @@ WalkTree WalkTreeCounter::Count(const TreePosition& position, std::uint64_t budg
 
 WalkTree WalkTreeCounter::Visit(const TreePosition& position) {
   if (stopped_) return {};
-  ++nodes_;
+  if (!counter_.Tick()) {
+    stopped_ = true;
+    cancelled_ = counter_.Cancelled();
+    return {};
+  }
   if (nodes_ > limit_) {
     stopped_ = true;
     return {};
-  }
-  if (nodes_ % PollInterval == 0) {
-    if (control_.nodes != nullptr) control_.nodes->store(nodes_, std::memory_order_relaxed);
-    if (control_.cancel != nullptr && control_.cancel->load(std::memory_order_relaxed)) {
-      stopped_ = true;
-      cancelled_ = true;
-      return {};
-    }
   }
   // A position without a move is its own tree; the memo would only cost a miss.
   if (!HasMove(position)) return {};

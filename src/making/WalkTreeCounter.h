@@ -8,6 +8,7 @@
 #include "board/BoardState.h"
 #include "making/WalkTreeMemo.h"
 #include "rules/Heading.h"
+#include "solver/common/NodeCounter.h"
 #include "solver/common/SearchControl.h"
 #include "solver/common/Stones.h"
 
@@ -44,6 +45,8 @@ struct TreePosition {
 class WalkTreeCounter {
  public:
   WalkTreeCounter(const Grid& board, const SearchControl& control);
+  WalkTreeCounter(const WalkTreeCounter&) = delete;
+  WalkTreeCounter& operator=(const WalkTreeCounter&) = delete;
 
   // The player standing on `at` (a stone of the board that `stones` holds, or held) after a move
   // going `heading`, None for a start; the stones left are those of `stones` but `at`.
@@ -68,8 +71,8 @@ class WalkTreeCounter {
   std::array<std::int16_t, MaxGrid * MaxGrid> index_{};  // each stone's number, -1: none
   std::vector<std::array<std::uint64_t, 2>> key_;        // each stone's part of the key
   WalkTreeMemo memo_;
-  SearchControl control_;
   std::uint64_t nodes_ = 0;
+  NodeCounter counter_;      // counts into nodes_, publishes it and watches the cancel flag
   std::uint64_t limit_ = 0;  // where the running count's budget ends
   bool stopped_ = false;     // the running count, or the last one
   bool cancelled_ = false;
