@@ -91,7 +91,7 @@ BoardState BlockOf28(Random& random) {
 // The first board of BlockOf28 from `seed` on that can be cleared from two or three stones only.
 // Nearly every such board can be cleared from nearly every stone and is counted in a millisecond;
 // about one in four hundred leaves some 25 wrong starts, each a tree of over a hundred million
-// positions: the hardest boards of 28 stones to count that we know.
+// positions: the costliest boards of 28 stones to count that we know.
 BoardState DenseBlock(std::uint64_t seed) {
   Random random(seed);
   for (;;) {

@@ -11,7 +11,7 @@ namespace pebblewalk {
 
 // The positions the dead-end counts of one board may enter, memo hits included: about a second
 // of counting. Boards of up to 28 stones are counted in full well within it; bench/README.md has
-// what the hardest of them need and what larger boards reach.
+// what the costliest of them need and what larger boards reach.
 inline constexpr std::uint64_t MeasureBudget = 10'000'000;
 
 // The wrong starts, or the wrong moves of the steps after the start: their dead ends added up and
