@@ -92,7 +92,7 @@ BoardState BlockOf28(Random& random) {
 // Nearly every such board can be cleared from nearly every stone and is counted in a millisecond;
 // about one in four hundred leaves some 25 wrong starts, each a tree of over a hundred million
 // positions: the costliest boards of 28 stones to count that we know.
-BoardState DenseBlock(std::uint64_t seed) {
+BoardState BlockWithFewGoodStarts(std::uint64_t seed) {
   Random random(seed);
   for (;;) {
     const BoardState state = BlockOf28(random);
@@ -120,8 +120,8 @@ void RegisterMeasureRows(std::uint64_t seedOffset, int seeds) {
     }
   for (int i = 1; i <= seeds; ++i) {
     const std::uint64_t seed = seedOffset + static_cast<std::uint64_t>(i);
-    Register("dense28", "seed" + std::to_string(seed),
-             [=] { return std::optional(DenseBlock(seed)); });
+    Register("block28", "seed" + std::to_string(seed),
+             [=] { return std::optional(BlockWithFewGoodStarts(seed)); });
   }
 }
 
