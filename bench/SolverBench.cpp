@@ -7,7 +7,8 @@
 // tail's boards from N). --tail_walks=N sets the number of tail walks (0: none), --tail_cap=S the
 // seconds after which a tail hint is cancelled; --way_boards=N the dense boards asked "one way or
 // several?", --unique_seeds=N the seeds of each row of the generation table; --mend_drafts=N the
-// drafts of each size that mend mends, --mend_workers=N its threads.
+// drafts of each size that mend mends, --mend_workers=N its threads; --measure_seeds=N the seeds
+// of each family of the measure rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "DenseWalks.h"
 #include "Measure.h"
 #include "MendRows.h"
+#include "MeasureRows.h"
 #include "TailWalks.h"
 #include "WayRows.h"
 #include "solver/hint/Hint.h"
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
   const std::string_view uniqueSeedsFlag = "--unique_seeds=";
   const std::string_view mendDraftsFlag = "--mend_drafts=";
   const std::string_view mendWorkersFlag = "--mend_workers=";
+  const std::string_view measureSeedsFlag = "--measure_seeds=";
   std::uint64_t seedOffset = 0;
   // Enough walks for every kind of board twice; each hint is cut off well past the slowest
   // threshold of the summary.
@@ -257,6 +260,8 @@ int main(int argc, char** argv) {
   // Drafts of each size for mend, and the threads that decide its changes (the machine is shared).
   int mendDrafts = 10;
   int mendWorkers = 6;
+  // Seeds of each family of the measure rows.
+  int measureSeeds = 4;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.starts_with(positionsFlag))
@@ -272,6 +277,8 @@ int main(int argc, char** argv) {
       mendDrafts = std::atoi(argv[i] + mendDraftsFlag.size());
     if (argument.starts_with(mendWorkersFlag))
       mendWorkers = std::atoi(argv[i] + mendWorkersFlag.size());
+    if (argument.starts_with(measureSeedsFlag))
+      measureSeeds = std::atoi(argv[i] + measureSeedsFlag.size());
   }
   pebblewalk::bench::PrintSignature();
   pebblewalk::bench::RegisterAll();
@@ -281,12 +288,14 @@ int main(int argc, char** argv) {
   pebblewalk::bench::RegisterUniqueGeneration(seedOffset, uniqueSeeds);
   pebblewalk::bench::RegisterMendRows(seedOffset, mendDrafts, mendWorkers, 60);
   pebblewalk::bench::RegisterBookRows();
+  pebblewalk::bench::RegisterMeasureRows(seedOffset, measureSeeds);
   benchmark::RunSpecifiedBenchmarks();
   pebblewalk::bench::PrintSummary();
   pebblewalk::bench::PrintDenseWalkSummary();
   pebblewalk::bench::PrintTailSummary();
   pebblewalk::bench::PrintWaySummary();
   pebblewalk::bench::PrintMendSummary();
+  pebblewalk::bench::PrintMeasureSummary();
   benchmark::Shutdown();
   return 0;
 }

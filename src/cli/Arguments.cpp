@@ -142,6 +142,7 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
   if (name == "--stats") options.stats = true;
   if (name == "--json") options.json = true;
   if (name == "--count") options.count = true;
+  if (name == "--measure") options.measure = true;
   if (name == "--unique") options.unique = true;
   if (name == "--solution") options.solution = true;
   return "";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "cli/JsonObject.h"
 #include "cli/ResultText.h"
@@ -45,6 +47,44 @@ void WriteBoardText(const CheckReport& report, std::ostream& out) {
   out << "outside the search: " << PositionList(report.outside) << '\n';
 }
 
+namespace {
+
+std::string Bound(bool exact) {
+  return exact ? "" : "at least ";
+}
+
+void WriteMeasureSide(std::string_view label, const MeasureSide& side, bool exact,
+                      std::ostream& out) {
+  out << label << ": " << Bound(exact) << side.deadEnds << " dead ends, look-ahead " << Bound(exact)
+      << side.lookAhead << '\n';
+}
+
+// The measures of --measure, after the ways.
+void WriteMeasuresText(const CheckReport& report, std::ostream& out) {
+  if (report.measuresStopped) {
+    out << StoppedText << '\n';
+    return;
+  }
+  if (!report.measures) return;
+  const BoardMeasures& m = *report.measures;
+  out << "good starts: " << m.goodStarts << '\n';
+  out << "moves: " << m.moves << " (" << m.forced << " forced, " << m.choices
+      << (m.choices == 1 ? " choice)\n" : " choices)\n");
+  WriteMeasureSide("wrong starts", m.start, m.exact, out);
+  WriteMeasureSide("wrong moves", m.steps, m.exact, out);
+  if (!m.exact)
+    out << "measures: counting stopped after " << MeasureBudget
+        << " positions; dead ends and look-ahead are lower bounds\n";
+}
+
+JsonObject MeasureSideJson(const MeasureSide& side) {
+  JsonObject json;
+  json.Unsigned("deadEnds", side.deadEnds).Number("lookAhead", side.lookAhead);
+  return json;
+}
+
+}  // namespace
+
 void WriteVerdictText(const CheckReport& report, const CliOptions& options, std::ostream& out) {
   switch (report.hint->outcome) {
     case HintOutcome::Mark:
@@ -58,20 +98,22 @@ void WriteVerdictText(const CheckReport& report, const CliOptions& options, std:
       out << StoppedText << '\n';
       return;
   }
-  if (!report.ways) return;
-  if (report.ways->stopped) {
+  if (report.ways && report.ways->stopped) {
     out << "ways to clear: at least " << WaysKnown(*report.ways) << '\n' << StoppedText << '\n';
     return;
   }
-  out << "ways to clear: " << report.ways->count;
-  // The bound is the user's to raise; say how, as the count is not the whole story.
-  if (report.ways->count >= options.max) out << " or more (a larger --max N counts further)";
-  out << '\n';
+  if (report.ways) {
+    out << "ways to clear: " << report.ways->count;
+    // The bound is the user's to raise; say how, as the count is not the whole story.
+    if (report.ways->count >= options.max) out << " or more (a larger --max N counts further)";
+    out << '\n';
+  }
   if (report.found.size() >= 2) {
     const std::size_t k = report.parting;
     out << "first two ways part at pick-up " << k + 1 << ": " << Position(report.found[0][k])
         << " or " << Position(report.found[1][k]) << '\n';
   }
+  WriteMeasuresText(report, out);
 }
 
 void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::ostream& out) {
@@ -100,7 +142,20 @@ void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::o
     if (report.found.size() >= 2) ways.Unsigned("partsAt", report.parting + 1);
     json.Object("ways", ways);
   }
-  const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped);
+  if (report.measures) {
+    const BoardMeasures& m = *report.measures;
+    JsonObject measures;
+    measures.Number("goodStarts", m.goodStarts)
+        .Number("moves", m.moves)
+        .Number("forced", m.forced)
+        .Number("choices", m.choices)
+        .Object("start", MeasureSideJson(m.start))
+        .Object("steps", MeasureSideJson(m.steps))
+        .Bool("exact", m.exact);
+    json.Object("measures", measures);
+  }
+  const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
+                       report.measuresStopped;
   json.Bool("stopped", stopped);
   out << json.Text() << '\n';
 }

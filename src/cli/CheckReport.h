@@ -8,6 +8,7 @@
 
 #include "board/BoardState.h"
 #include "cli/CliOptions.h"
+#include "making/Measures.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/SequenceCount.h"
@@ -29,6 +30,10 @@ struct CheckReport {
   // first pick-up that differs. Known when the count is one, or stopped at two or more.
   std::vector<std::vector<Coord>> found;
   std::size_t parting = 0;
+  // With --measure, once the board is known to be clearable; measuresStopped when the time limit
+  // stopped them.
+  std::optional<BoardMeasures> measures;
+  bool measuresStopped = false;
 };
 
 // What the file holds; the searches are the caller's.

@@ -36,6 +36,7 @@ struct CliOptions {
   std::optional<Coord> atCurrent;           // hint, solve --at
   bool count = false;                       // check
   std::uint64_t max = 2;                    // check --count
+  bool measure = false;                     // check
   std::int32_t size = 0;                    // generate
   std::int32_t stones = 0;                  // generate
   std::uint64_t seed = 1;                   // generate, book

@@ -80,15 +80,20 @@ const std::vector<CliCommand>& Table() {
        .validate = ValidateGamePosition,
        .run = RunSolve},
       {.name = "check",
-       .arguments = "[--count [--max N]] [--time-limit SECONDS] [--stats] [--json] FILE",
+       .arguments =
+           "[--count [--max N]] [--measure] [--time-limit SECONDS] [--stats] [--json] FILE",
        .summary = "report the size, the stones, the stones never drawn, the stones outside the\n"
                   "search, and whether the board can be cleared; --count counts the ways to\n"
-                  "clear it, up to --max (default 2)",
+                  "clear it, up to --max (default 2); --measure counts the good starts, the\n"
+                  "forced steps and choices of the hint's walk, and the dead ends and\n"
+                  "look-ahead of its wrong starts and moves",
        .options = {{.name = "--count", .help = "count the ways to clear the board, up to --max"},
                    {.name = "--max",
                     .value = "N",
                     .help = "stop counting at N ways (default 2: one or several)",
                     .needs = "--count"},
+                   {.name = "--measure",
+                    .help = "count the dead ends and look-ahead along the hint's walk"},
                    {.name = "--time-limit",
                     .value = "SECONDS",
                     .help = "stop the searches after SECONDS (status 3)"},

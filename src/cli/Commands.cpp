@@ -18,6 +18,7 @@
 #include "cli/RunStats.h"
 #include "making/Generate.h"
 #include "making/Reach.h"
+#include "making/Measures.h"
 #include "puzzles/PuzzleFile.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
@@ -173,6 +174,16 @@ void CountWays(const BoardState& state, const CliOptions& options, const SearchC
   report.parting = check.parting;
 }
 
+// The measures of a clearable board into `report`; none there means the time limit stopped them.
+void Measure(const BoardState& state, const SearchControl& control, CheckReport& report,
+             RunStats& run) {
+  report.measures = MeasureBoard(state, control);
+  report.measuresStopped = !report.measures;
+  if (!report.measures) return;
+  run.nodes += report.measures->nodes;
+  run.states = std::max(run.states, report.measures->states);
+}
+
 }  // namespace
 
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -191,6 +202,9 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   AddHintStats(run, stats);
   if (report.hint->outcome == HintOutcome::Mark && options.count)
     CountWays(*state, options, control, report, run);
+  if (report.hint->outcome == HintOutcome::Mark && options.measure &&
+      !(report.ways && report.ways->stopped))
+    Measure(*state, control, report, run);
 
   if (options.json) {
     WriteCheckJson(report, options, out);
@@ -199,7 +213,8 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   int status = ExitDone;
   if (report.hint->outcome == HintOutcome::Unsolvable) status = ExitUnsolvable;
-  if (report.hint->outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped))
+  if (report.hint->outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
+      report.measuresStopped)
     status = ExitStopped;
   return Finish(options, run, err, status);
 }

@@ -22,6 +22,7 @@ const std::vector<OptionRule>& Table() {
       {.name = "--stats"},
       {.name = "--count"},
       {.name = "--max", .value = OptionValue::Text},
+      {.name = "--measure"},
       {.name = "--size", .value = OptionValue::Text},
       {.name = "--stones", .value = OptionValue::Text},
       {.name = "--seed", .value = OptionValue::Text},

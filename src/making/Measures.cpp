@@ -1,42 +1,142 @@
 #include "making/Measures.h"
 
-#include "rules/Heading.h"
-#include "solver/ways/OneWay.h"
-#include "solver/ways/PickUpOrder.h"
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "making/WalkTreeCounter.h"
+#include "rules/Moves.h"
+#include "solver/hint/Hint.h"
 
 namespace pebblewalk {
 
-// A first, plain version: the figures are read along the first way CheckOneWay finds. Every stone
-// is a start, so the starts that are not good ones are the start's dead ends. A step's dead ends
-// are the ways on from a stone of the way other than the way's own: each is the nearest stone in
-// a direction the move rule leaves open, and on a board with one way none of them clears it. On a
-// board with several ways some of those are no dead end, so the figures are bounds there. The
-// look-ahead is not measured yet and stays 0.
-std::optional<BoardMeasures> MeasureBoard(const BoardState& state, const SearchControl& control) {
-  const OneWayCheck check = CheckOneWay(state, control);
-  if (check.verdict == OneWayCheck::Verdict::Stopped) return std::nullopt;
-  BoardMeasures measures;
-  if (check.verdict == OneWayCheck::Verdict::None) return measures;
-  measures.exact = check.verdict == OneWayCheck::Verdict::One;
-  const PickUpOrder& way = check.ways.front();
-  measures.goodStarts = 1;
-  measures.start.deadEnds = way.size() - 1;
-  measures.moves = static_cast<int>(way.size()) - 1;
-  Grid board = StonesInPlay(state.Board, state.Extent);
-  Heading last = Heading::None;
-  for (std::size_t i = 0; i + 1 < way.size(); ++i) {
-    SetCell(board, way[i].x, way[i].y, false);
-    int waysOn = 0;
-    for (const Heading next : Directions)
-      if (MayGo(last, next) && NearestStone(board, way[i], next)) ++waysOn;
-    if (waysOn > 1) {
-      ++measures.choices;
-      measures.steps.deadEnds += static_cast<std::uint64_t>(waysOn - 1);
-    } else {
-      ++measures.forced;
-    }
-    last = HeadingOfMove(way[i], way[i + 1]);
+namespace {
+
+// Whether the board can still be cleared from the player's position: the hint's answer.
+enum class Verdict { Good, Wrong, Stopped };
+
+Verdict Judge(const BoardState& board, const Grid& stones, const Walker& player,
+              const SearchControl& control) {
+  if (IsCleared(stones)) return Verdict::Good;
+  BoardState state = board;
+  state.Board = stones;
+  state.EnterPlayAt(player.previous, player.current);
+  switch (FindHint(state, control).outcome) {
+    case HintOutcome::Mark:
+      return Verdict::Good;
+    case HintOutcome::Unsolvable:
+      return Verdict::Wrong;
+    case HintOutcome::Stopped:
+      break;
   }
+  return Verdict::Stopped;
+}
+
+// A wrong start, or a wrong move of a step after it, with the position it leads to.
+struct Wrong {
+  TreePosition position;
+  bool step = false;
+};
+
+void AddWrong(MeasureSide& side, const WalkTree& tree, int lookAhead) {
+  const std::uint64_t room = std::numeric_limits<std::uint64_t>::max() - side.deadEnds;
+  side.deadEnds += std::min(room, tree.positions);
+  side.lookAhead = std::max(side.lookAhead, lookAhead);
+}
+
+}  // namespace
+
+std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchControl& control,
+                                          std::uint64_t budget) {
+  BoardState board = InPlay(given);
+  board.EnterPlayWaitingForStart();
+  // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
+  if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;
+  const Reach reach{board.Cols, board.Rows};
+  WalkTreeCounter counter(board.Board, control);
+  BoardMeasures measures;
+  std::vector<Wrong> wrong;
+
+  // The starts, column by column as the hint tries them.
+  for (std::int32_t x = 0; x < WalkLimit(board.Cols); ++x)
+    for (std::int32_t y = 0; y < WalkLimit(board.Rows); ++y) {
+      if (!HasStone(board.Board, x, y)) continue;
+      const Walker start{{-1, -1}, {x, y}};
+      const Verdict verdict = Judge(board, board.Board, start, control);
+      if (verdict == Verdict::Stopped) return std::nullopt;
+      if (verdict == Verdict::Good) {
+        ++measures.goodStarts;
+        if (measures.walk.empty()) measures.walk.push_back(start.current);
+        continue;
+      }
+      wrong.push_back({counter.PositionOf(board.Board, {x, y}, Heading::None), false});
+    }
+  if (measures.walk.empty()) return std::nullopt;
+
+  // The walk, and at each step every legal move that is not the walk's.
+  Grid stones = board.Board;
+  Walker player{{-1, -1}, measures.walk.front()};
+  while (!IsCleared(stones)) {
+    CandidateList moves{};
+    const int count = CollectMoves(stones, player, reach, moves);
+    ++measures.moves;
+    ++(count == 1 ? measures.forced : measures.choices);
+    std::optional<Coord> chosen;
+    for (int i = 0; i < count; ++i) {
+      const Coord to = moves[static_cast<std::size_t>(i)];
+      Grid after = stones;
+      const Walker next = ApplyMove(after, player, to);
+      const Verdict verdict = Judge(board, after, next, control);
+      if (verdict == Verdict::Stopped) return std::nullopt;
+      if (verdict == Verdict::Good) {
+        if (!chosen) chosen = to;
+        continue;
+      }
+      wrong.push_back({counter.PositionOf(after, to, LastHeading(next)), true});
+    }
+    // A position the hint called clearable has a good move.
+    if (!chosen) return std::nullopt;
+    player = ApplyMove(stones, player, *chosen);
+    measures.walk.push_back(*chosen);
+  }
+
+  // The dead ends. Each wrong start or move gets an equal share of what is left of the budget,
+  // so that one vast tree cannot leave the others uncounted, and what a small tree leaves over
+  // goes to those after it. The trees a share did not finish are counted again with what is
+  // left, from the memo of everything counted so far, until they finish or the budget is spent;
+  // each keeps the most that any of its counts reached, all of them lower bounds.
+  std::vector<WalkTree> trees(wrong.size(), WalkTree{0, 0});
+  std::vector<std::size_t> pending(wrong.size());
+  for (std::size_t i = 0; i < pending.size(); ++i) pending[i] = i;
+  std::uint64_t left = budget;
+  while (!pending.empty()) {
+    std::vector<std::size_t> unfinished;
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+      const std::size_t i = pending[k];
+      const std::uint64_t before = counter.Nodes();
+      const WalkTree tree = counter.Count(wrong[i].position, left / (pending.size() - k));
+      left -= std::min(left, counter.Nodes() - before);
+      if (counter.Cancelled()) return std::nullopt;
+      if (counter.Stopped()) unfinished.push_back(i);
+      trees[i].positions = std::max(trees[i].positions, tree.positions);
+      trees[i].longest = std::max(trees[i].longest, tree.longest);
+    }
+    if (left == 0) {
+      measures.exact = unfinished.empty();
+      break;
+    }
+    pending = std::move(unfinished);
+  }
+  for (std::size_t i = 0; i < wrong.size(); ++i) {
+    if (wrong[i].step) {
+      AddWrong(measures.steps, trees[i], trees[i].longest + 1);
+    } else {
+      AddWrong(measures.start, trees[i], trees[i].longest);
+    }
+  }
+  measures.nodes = counter.Nodes();
+  measures.states = counter.States();
   return measures;
 }
 

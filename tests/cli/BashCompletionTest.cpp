@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, Completion,
     ::testing::Values(
         CompletionCase{"Command", {"re"}, {"render"}},
-        CompletionCase{
-            "CommandOrHelpOrVersion",
-            {""},
-            {"--help", "--version", "book", "check", "generate", "hint", "mend", "render", "solve"}},
+        CompletionCase{"CommandOrHelpOrVersion",
+                       {""},
+                       {"--help", "--version", "book", "check", "generate", "hint", "mend",
+                        "render", "solve"}},
         CompletionCase{"OptionOfTheCommand", {"check", "--c"}, {"--count"}},
         CompletionCase{"NoOptionOfAnotherCommand", {"hint", "--sc"}, {}},
         CompletionCase{"FixedValues", {"render", "-o", "b.svg", "--format", ""}, {"png", "svg"}},
@@ -87,11 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {"generate", "--size", "9", ""},
                        {"--seed", "--size", "--stones", "--time-limit", "--unique", "-o"}},
         // An option that goes with another one comes once that one is there.
-        CompletionCase{
-            "MaxOnlyAfterCount", {"check", "--"}, {"--count", "--json", "--stats", "--time-limit"}},
+        CompletionCase{"MaxOnlyAfterCount",
+                       {"check", "--"},
+                       {"--count", "--json", "--measure", "--stats", "--time-limit"}},
         CompletionCase{"MaxAfterCount",
                        {"check", "--count", "--"},
-                       {"--count", "--json", "--max", "--stats", "--time-limit"}},
+                       {"--count", "--json", "--max", "--measure", "--stats", "--time-limit"}},
         CompletionCase{"TimeLimitAfterSolution", {"render", "--solution", "--t"}, {"--time-limit"}},
         CompletionCase{"NoTimeLimitWithoutSolution", {"render", "--t"}, {}},
         CompletionCase{"NothingAfterVersion", {"--version", ""}, {}}),

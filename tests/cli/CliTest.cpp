@@ -177,6 +177,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "outside the search: none\nclearable: yes, from 1 1\nways to clear: 2\n"
                     "first two ways part at pick-up 1: 1 1 or 3 1\n",
                     0},
+        CommandCase{{"check", "--measure", "sample1.txt"},
+                    "size: 10\nstones: 8\nnot drawn: none\noutside the search: none\n"
+                    "clearable: yes, from 1 2\ngood starts: 1\nmoves: 7 (5 forced, 2 choices)\n"
+                    "wrong starts: 185 dead ends, look-ahead 6\n"
+                    "wrong moves: 9 dead ends, look-ahead 4\n",
+                    0},
+        // From the middle stone the player moves to one end and is stuck: three positions,
+        // one move. From 1 1, stopping at 2 1 and passing over it are two moves, both good.
+        CommandCase{
+            {"check", "--count", "--measure", "line.txt"},
+            "size: 10\nstones: 3\nnot drawn: none\noutside the search: none\n"
+            "clearable: yes, from 1 1\nways to clear: 2 or more (a larger --max N counts further)\n"
+            "first two ways part at pick-up 1: 1 1 or 4 1\ngood starts: 2\n"
+            "moves: 2 (1 forced, 1 choice)\nwrong starts: 3 dead ends, look-ahead 1\n"
+            "wrong moves: 0 dead ends, look-ahead 0\n",
+            0},
+        CommandCase{{"check", "--measure", "velmo.txt"},
+                    "size: 10\nstones: 11\nnot drawn: none\noutside the search: none\n"
+                    "clearable: no\n",
+                    1},
         CommandCase{{"--version"}, "pebblewalk-cli 1.1.0\n", 0}),
     [](const auto& info) { return CaseName(info.index, info.param.args); });
 

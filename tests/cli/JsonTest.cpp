@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -119,6 +120,27 @@ Facts TextOfCheck(const std::string& text) {
       facts["ways.exact"] = "true";
     } else if (line.starts_with("first two ways part at pick-up ")) {
       facts["ways.partsAt"] = line.substr(31, line.find(':') - 31);
+    } else if (line.starts_with("good starts: ")) {
+      facts["measures.goodStarts"] = line.substr(13);
+      facts["measures.exact"] = "true";
+    } else if (line.starts_with("moves: ")) {
+      std::string label, moves, forced, forcedWord, choices;
+      words >> label >> moves >> forced >> forcedWord >> choices;
+      facts["measures.moves"] = moves;
+      facts["measures.forced"] = forced.substr(1);
+      facts["measures.choices"] = choices;
+    } else if (line.starts_with("wrong starts: ") || line.starts_with("wrong moves: ")) {
+      // "wrong starts: [at least ]D dead ends, look-ahead [at least ]L"
+      const std::string side = line.starts_with("wrong starts") ? "start" : "steps";
+      std::vector<std::string> numbers;
+      for (std::string word; words >> word;)
+        if (std::isdigit(static_cast<unsigned char>(word[0])) != 0) numbers.push_back(word);
+      EXPECT_EQ(numbers.size(), 2U) << line;
+      numbers.resize(2);
+      facts["measures." + side + ".deadEnds"] = numbers[0];
+      facts["measures." + side + ".lookAhead"] = numbers[1];
+    } else if (line.starts_with("measures: counting stopped after ")) {
+      facts["measures.exact"] = "false";
     } else if (line == Stopped) {
       facts["stopped"] = "true";
     } else {
@@ -179,6 +201,7 @@ TEST(Json, AgreesWithTheTextOnTheBuiltInBoards) {
     runs.Run({"hint"}, file);
     runs.Run({"solve"}, file);
     runs.Run({"check", "--count", "--max", "3"}, file);
+    runs.Run({"check", "--measure"}, file);
   }
   runs.ExpectSameFacts();
 }
@@ -188,6 +211,8 @@ TEST(Json, AgreesWithTheTextOnOddBoards) {
   TextAndJson runs;
   // Capped at 29, a repeated pair, stones on and beyond the border, nothing to clear it from.
   runs.Run({"check", "--count"}, dir.Write("capped.txt", "35\n3 1 1\t3 1 1 1\n"));
+  runs.Run({"check", "--count", "--measure"},
+           dir.Write("three.txt", Puzzle(10, {{1, 1}, {2, 1}, {4, 1}})));
   runs.Run({"check", "--count"}, dir.Write("edges.txt", Puzzle(5, {{0, 1}, {1, 1}, {5, 5}})));
   runs.Run({"solve"}, dir.Write("single.txt", Puzzle(5, {{2, 2}})));
   // In the middle of a game.

@@ -152,7 +152,7 @@ TEST(Book, TheSeedGivesTheSameFilesOnAnyNumberOfThreads) {
     EXPECT_EQ(Contents(*again), contents) << threads << " threads";
   }
   // The files of this seed, pinned: a published book must be made again from its seed.
-  EXPECT_EQ(Fnv1a(contents), 12319029363203201322u) << contents.substr(0, 400);
+  EXPECT_EQ(Fnv1a(contents), 15587933049524374708u) << contents.substr(0, 400);
 }
 
 }  // namespace

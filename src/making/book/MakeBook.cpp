@@ -51,7 +51,7 @@ std::optional<Made> MakeOne(const Candidate& candidate) {
   if (check.verdict != OneWayCheck::Verdict::One) return std::nullopt;
   const SequenceCount count = CountClearingSequences(*board, 2, {.nodeLimit = BookCountNodeLimit});
   if (!count.stopped && count.count != 1) return std::nullopt;
-  const std::optional<BoardMeasures> measures = MeasureBoard(*board);
+  const std::optional<BoardMeasures> measures = MeasureBoard(*board, {}, BookMeasureBudget);
   if (!measures) return std::nullopt;
   return Made{{.board = *board,
                .file = FormatPuzzle(*board),

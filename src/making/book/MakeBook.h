@@ -36,6 +36,10 @@ struct Book {
 // finish within them rests on CheckOneWay alone. A bound on positions, not on time, so that
 // what the book holds never depends on the machine.
 inline constexpr std::uint64_t BookCountNodeLimit = 2'000'000;
+// The positions each puzzle's measures may count. A tenth of what check --measure counts: the
+// small sections are exact within it, and the large ones, whose counts are lower bounds either
+// way, are ordered by their lower bounds, so the default book keeps within a minute on two cores.
+inline constexpr std::uint64_t BookMeasureBudget = 1'000'000;
 
 // A book of unique boards from the seed, section by section as the request's plan or PlanBook lays
 // them out. Each board is GeneratePuzzle's unique board from a seed drawn with Random from the
