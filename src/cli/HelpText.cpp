@@ -18,11 +18,11 @@ constexpr std::string_view UsageLead = "usage: ";
 constexpr std::string_view ProgramName = "pebblewalk-cli";
 constexpr std::string_view UsageClosing =
     "\n"
-    "exit status: 0 done, 1 \"Unsolvable!!\" (or no board generated), 2 bad file,\n"
-    "arguments or moves, or standard output that cannot be written, 3 stopped by\n"
-    "--time-limit. --stats writes to standard error; --json prints one JSON object\n"
-    "with the same facts instead of the text. 'pebblewalk-cli COMMAND --help' lists\n"
-    "the options of one command.\n";
+    "exit status: 0 done, 1 \"Unsolvable!!\" (or no board made, or no change that\n"
+    "mends), 2 bad file, arguments or moves, or output that cannot be written,\n"
+    "3 stopped by --time-limit. --stats writes to standard error; --json prints\n"
+    "one JSON object with the same facts instead of the text.\n"
+    "'pebblewalk-cli COMMAND --help' lists the options of one command.\n";
 
 std::string Padded(std::string_view text, std::size_t width) {
   std::string padded(text);
