@@ -6,6 +6,7 @@
 
 #include "cli/BookFolder.h"
 #include "cli/Commands.h"
+#include "cli/ProgressLine.h"
 #include "making/book/BookIndex.h"
 #include "making/book/MakeBook.h"
 #include "print/BookPdf.h"
@@ -29,7 +30,13 @@ int RunBook(const CliOptions& options, std::ostream&, std::ostream& err) {
   BookRequest request;
   request.puzzles = options.puzzles;
   request.seed = options.seed;
+  ProgressLine progress(err, options.progressColumns);
+  request.progress = [&](const BookProgress& made) {
+    progress.Show("book: " + std::to_string(made.chosen) + " of " + std::to_string(made.wanted) +
+                  " puzzles, " + std::to_string(made.boardsMade) + " boards made");
+  };
   const std::optional<Book> book = MakeBook(request);
+  progress.Clear();
   if (!book) {
     err << "no book of " << options.puzzles << " distinct puzzles found from seed " << options.seed
         << '\n';

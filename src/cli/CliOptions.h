@@ -41,13 +41,13 @@ struct CliOptions {
   std::int32_t stones = 0;                  // generate
   std::uint64_t seed = 1;                   // generate, book
   bool unique = false;                      // generate
-  std::optional<std::string> output;        // generate, mend, render, book -o (StandardOutputName too)
-  std::optional<int> scale;                 // render --scale, for a PNG
-  bool solution = false;                    // render --solution, for an SVG
-  std::optional<std::string> format;        // render --format, else the output's extension
-  int puzzles = DefaultBookPuzzles;         // book
-  std::string paper = "a4";                 // book --paper
-  bool progress = false;  // standard error is a terminal: show long work's progress
+  std::optional<std::string> output;  // generate, mend, render, book -o (StandardOutputName too)
+  std::optional<int> scale;           // render --scale, for a PNG
+  bool solution = false;              // render --solution, for an SVG
+  std::optional<std::string> format;  // render --format, else the output's extension
+  int puzzles = DefaultBookPuzzles;   // book
+  std::string paper = "a4";           // book --paper
+  int progressColumns = 0;  // the width of the terminal on standard error; 0: none, no progress
 
   bool Given(std::string_view name) const { return given.contains(name); }
 };

@@ -27,6 +27,10 @@ std::string ValidateGenerate(const CliOptions& options) {
            " or less has exactly one way to clear it";
   if (options.unique && options.stones == 2)
     return "two stones never have exactly one way to clear them";
+  if (options.unique && options.size <= LargestSizeCountedInFull &&
+      options.stones < FewestUniqueStones)
+    return "no board of size " + std::to_string(LargestSizeCountedInFull) + " or less with " +
+           std::to_string(FewestUniqueStones - 1) + " stones or fewer has exactly one way";
   return "";
 }
 
@@ -169,7 +173,7 @@ const std::vector<CliCommand>& Table() {
                    {.name = "--seed",
                     .value = "S",
                     .help = "the seed (default 1): the same seed gives the same book"},
-                   {.name = "--paper", .value = "PAPER", .help = "a4 (the default) or letter"},
+                   {.name = "--paper", .value = "a4|letter", .help = "the paper size (default a4)"},
                    {.name = "-o", .value = "DIR", .help = "the new folder to write the book into"}},
        .takesFile = false,
        .validate = ValidateBook,

@@ -17,8 +17,8 @@
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
 #include "making/Generate.h"
-#include "making/Reach.h"
 #include "making/Measures.h"
+#include "making/Reach.h"
 #include "puzzles/PuzzleFile.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
@@ -227,11 +227,11 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
         << " to about " << UniqueReach(options.size) << " stones within a minute; trying "
         << options.stones << " until the time limit\n";
   const TimeLimit limit(options.timeLimit.value_or(GenerateSeconds));
-  ProgressLine progress(err, options.progress);
-  const GenerateControl control{.cancel = limit.Flag(),
-                                .progress = [&](const GenerateReport& report) {
-                                  progress.Show(GenerateProgressText(report, options.stones));
-                                }};
+  ProgressLine progress(err, options.progressColumns);
+  const GenerateControl control{
+      .cancel = limit.Flag(), .progress = [&](const GenerateReport& report) {
+        progress.Show(GenerateProgressText(report, options.stones, options.unique));
+      }};
   GenerateReport report;
   const std::optional<BoardState> state = GeneratePuzzle(request, &report, control);
   progress.Clear();
@@ -244,14 +244,14 @@ int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err)
 }
 
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           bool errIsTerminal) {
+           int errColumns) {
   ParsedArguments parsed = ParseArguments(args);
   if (!parsed.options) {
     // One line about what is wrong and where to look, not the whole usage over it.
     err << "pebblewalk-cli: " << parsed.error << '\n' << TryHelpLine(parsed.command) << '\n';
     return ExitBadInput;
   }
-  parsed.options->progress = errIsTerminal;
+  parsed.options->progressColumns = errColumns;
   const CliOptions& options = *parsed.options;
   switch (options.request) {
     case CliRequest::Help:

@@ -22,9 +22,9 @@ int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err);
 int RunGenerate(const CliOptions& options, std::ostream& out, std::ostream& err);
 
-// Parses the arguments after the program name and runs the command. `errIsTerminal` lets long
-// work draw a progress line on `err`.
+// Parses the arguments after the program name and runs the command. `errColumns`, the width of
+// the terminal `err` writes to (0 when it is none), lets long work draw a progress line there.
 int RunCli(std::span<const std::string> args, std::ostream& out, std::ostream& err,
-           bool errIsTerminal = false);
+           int errColumns = 0);
 
 }  // namespace pebblewalk

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/PngWriter.h"
 #include "board/WalkDiagram.h"
+#include "cli/PngWriter.h"
 
 namespace pebblewalk {
 

@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
 #include "cli/OutputFile.h"
+#include "cli/ProgressLine.h"
 #include "cli/ResultText.h"
 #include "making/Mend.h"
 #include "puzzles/PuzzleFile.h"
@@ -152,7 +153,16 @@ int RunMend(const CliOptions& options, std::ostream& out, std::ostream& err) {
     return ExitBadInput;
   }
   const TimeLimit limit(options.timeLimit.value_or(DefaultMendSeconds));
-  const MendResult result = Mend(*load.state, {.cancel = limit.Flag()});
+  ProgressLine progress(err, options.progressColumns);
+  MendRequest request{.cancel = limit.Flag()};
+  request.progress = [&](const MendProgress& done) {
+    progress.Show("mend: " + std::to_string(done.decided) + " of " + std::to_string(done.changes) +
+                  " changes of " + std::to_string(done.stones) +
+                  (done.stones == 1 ? " stone" : " stones") + " decided, " +
+                  std::to_string(done.ones) + " leave one way");
+  };
+  const MendResult result = Mend(*load.state, request);
+  progress.Clear();
   const bool puzzleOnStandardOutput = options.output == StandardOutputName;
   if (options.json) {
     WriteJson(result, out);

@@ -1,5 +1,6 @@
 #include "cli/ProgressLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -13,7 +14,7 @@ constexpr const char* ClearLine = "\r\x1b[K";
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::ostream& err, bool terminal) : err_(err), terminal_(terminal) {}
+ProgressLine::ProgressLine(std::ostream& err, int columns) : err_(err), columns_(columns) {}
 
 ProgressLine::~ProgressLine() {
   Clear();
@@ -24,13 +25,17 @@ double ProgressLine::Seconds() const {
 }
 
 void ProgressLine::Show(const std::string& text) {
-  if (!terminal_) return;
+  if (columns_ <= 0) return;
   const auto now = std::chrono::steady_clock::now();
   if (shown_ && now - last_ < RedrawEvery) return;
   last_ = now;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, ", %.1f s", Seconds());
-  err_ << ClearLine << text << seconds << std::flush;
+  std::string line = text + seconds;
+  // The last column left free: some terminals wrap as soon as it is written.
+  if (line.size() >= static_cast<std::size_t>(columns_))
+    line.resize(static_cast<std::size_t>(std::max(columns_ - 1, 0)));
+  err_ << ClearLine << line << std::flush;
   shown_ = true;
 }
 

@@ -8,10 +8,12 @@ namespace pebblewalk {
 
 // One line of progress on standard error while long work runs, redrawn in place, as command-line
 // users expect, and gone when the work ends. It shows only on a terminal: on a pipe or a file
-// nothing is written, so scripts see the same output with or without it.
+// nothing is written, so scripts see the same output with or without it. The line is cut to the
+// terminal's width, since a line that wrapped could no longer be redrawn in place.
 class ProgressLine {
  public:
-  ProgressLine(std::ostream& err, bool terminal);
+  // `columns`: the terminal's width; 0 when `err` is no terminal, and nothing is shown.
+  ProgressLine(std::ostream& err, int columns);
   ~ProgressLine();
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
@@ -26,7 +28,7 @@ class ProgressLine {
 
  private:
   std::ostream& err_;
-  bool terminal_;
+  int columns_;
   bool shown_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point last_{};

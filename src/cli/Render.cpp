@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "board/Drawing.h"
+#include "board/WalkDiagram.h"
 #include "cli/Commands.h"
 #include "cli/DiagramRaster.h"
 #include "cli/HintSequence.h"
 #include "cli/OutputFile.h"
+#include "cli/HelpText.h"
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
 #include "cli/SvgWriter.h"
-#include "board/WalkDiagram.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
@@ -73,12 +74,14 @@ std::optional<Failure> FindWalk(const CliOptions& options, const BoardState& sta
 int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
   std::string error;
   const std::optional<PictureFormat> format = FormatFor(options, error);
+  // Argument errors, as the parser's are: the line, then where to read more.
   if (!format) {
-    err << "pebblewalk-cli: " << error << '\n';
+    err << "pebblewalk-cli: " << error << '\n' << TryHelpLine(options.command) << '\n';
     return ExitBadInput;
   }
   if (*format == PictureFormat::Svg && options.scale) {
-    err << "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself\n";
+    err << "pebblewalk-cli: --scale enlarges a PNG picture only; an SVG picture scales by itself\n"
+        << TryHelpLine(options.command) << '\n';
     return ExitBadInput;
   }
   StrictLoad load = LoadPuzzleStrictly(options.file);

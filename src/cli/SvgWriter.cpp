@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "board/Geometry.h"
-#include "cli/ResultText.h"
 #include "board/StoneCircle.h"
 #include "board/WalkDiagram.h"
+#include "cli/ResultText.h"
 
 namespace pebblewalk {
 

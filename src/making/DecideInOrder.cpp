@@ -31,6 +31,8 @@ DecidedPrefix DecideInOrder(const KnownWays& known, const std::vector<BoardChang
   std::condition_variable arrived;
   std::atomic<std::size_t> next{0};
   std::atomic<bool> stop{false};
+  std::atomic<std::size_t> decidedSoFar{0};
+  std::atomic<std::size_t> onesSoFar{0};
   const SearchControl control = WorkerControl(&stop);
 
   const auto work = [&] {
@@ -40,6 +42,8 @@ DecidedPrefix DecideInOrder(const KnownWays& known, const std::vector<BoardChang
       const OneWayCheck check = DecideChange(known, changes[i], control);
       DecidedChange result{check.verdict, {}};
       if (check.verdict == OneWayCheck::Verdict::One) result.way = check.ways.front();
+      if (check.verdict != OneWayCheck::Verdict::Stopped) ++decidedSoFar;
+      if (check.verdict == OneWayCheck::Verdict::One) ++onesSoFar;
       {
         const std::lock_guard lock(mutex);
         results[i] = std::move(result);
@@ -68,6 +72,11 @@ DecidedPrefix DecideInOrder(const KnownWays& known, const std::vector<BoardChang
       if (order.cancel != nullptr && order.cancel->load()) {
         prefix.stopped = true;
         break;
+      }
+      if (order.progress) {
+        lock.unlock();
+        order.progress(decidedSoFar.load(), onesSoFar.load());
+        lock.lock();
       }
       arrived.wait_for(lock, CancelPoll);
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "making/OneStoneChange.h"
@@ -18,6 +19,9 @@ struct DecideOrder {
   int workers = 1;                            // threads deciding at once
   const std::atomic<bool>* cancel = nullptr;  // the caller's stop (a time limit)
   std::size_t enoughOnes = 0;                 // stop once this many One (0: decide them all)
+  // Called on the caller's thread while the workers decide, with the changes decided so far and
+  // how many of them leave one way, for a progress display.
+  std::function<void(std::size_t decided, std::size_t ones)> progress = {};
 };
 
 struct DecidedPrefix {

@@ -19,7 +19,7 @@ struct GenerateControl {
   // Set to true to stop; polled often enough to stop within a fraction of a second.
   const std::atomic<bool>* cancel = nullptr;
   // Called on the making thread now and then with the work so far, for a progress display.
-  std::function<void(const GenerateReport&)> progress;
+  std::function<void(const GenerateReport&)> progress = {};
 
   bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
   void Tell(const GenerateReport& report) const {

@@ -73,6 +73,8 @@ void Collect(const KnownWays& known, const std::vector<BoardChange>& changes,
   std::vector<Ranked> ranked;
   for (std::size_t i = 0; i < decided.size(); ++i) {
     if (decided[i].verdict != Verdict::One) continue;
+    // One stone left is no puzzle: the start would clear the board.
+    if (decided[i].way.size() < 2) continue;
     MendProposal proposal = Describe(known, changes[i], std::move(decided[i].way));
     ranked.push_back({IsMove(changes[i]), proposal.kept, i, std::move(proposal)});
   }
@@ -89,7 +91,12 @@ void Collect(const KnownWays& known, const std::vector<BoardChange>& changes,
 bool TryChanges(const KnownWays& known, const std::vector<BoardChange>& changes, int stones,
                 std::size_t enough, const MendRequest& request, MendResult& result) {
   result.stones = stones;
-  DecidedPrefix prefix = DecideInOrder(known, changes, {Workers(request), request.cancel, enough});
+  DecideOrder order{Workers(request), request.cancel, enough, {}};
+  if (request.progress)
+    order.progress = [&](std::size_t decided, std::size_t ones) {
+      request.progress({stones, decided, changes.size(), ones});
+    };
+  DecidedPrefix prefix = DecideInOrder(known, changes, order);
   result.tried += prefix.decided.size();
   result.stopped = prefix.stopped;
   Collect(known, changes, std::move(prefix.decided), request.most, result);

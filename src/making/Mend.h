@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "board/BoardState.h"
@@ -10,10 +11,21 @@
 
 namespace pebblewalk {
 
+// How far a mend has come: the stones changed by the changes it tries now (1 or 2), how many of
+// those it has decided out of how many, and how many of them leave one way.
+struct MendProgress {
+  int stones = 1;
+  std::size_t decided = 0;
+  std::size_t changes = 0;
+  std::size_t ones = 0;
+};
+
 struct MendRequest {
   const std::atomic<bool>* cancel = nullptr;  // a time limit
   int workers = 0;        // threads deciding changes; 0: one per core, at most 8
   std::size_t most = 10;  // proposals at most
+  // Called on the caller's thread now and then with the work so far, for a progress display.
+  std::function<void(const MendProgress&)> progress = {};
 };
 
 // A change after which the board has exactly one way.

@@ -7,6 +7,8 @@ namespace pebblewalk {
 // Counting every board of sizes 2 to 4 finds none with exactly one way, nor any of 6 stones or
 // fewer at sizes 5 and 6; two stones on one line can always be taken from either end.
 inline constexpr std::int32_t SmallestUniqueSize = 5;
+// The largest size those counts covered in full for boards of fewer than FewestUniqueStones.
+inline constexpr std::int32_t LargestSizeCountedInFull = 6;
 // The fewest stones of any unique board the growth or those counts have found.
 inline constexpr std::int32_t FewestUniqueStones = 7;
 

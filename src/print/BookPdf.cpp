@@ -26,10 +26,10 @@ const std::vector<std::string_view>& TitleText() {
       "can leave the board. Within each size the puzzles start with those that offer the fewest "
       "wrong turns.",
       "To play a puzzle in the game, press Open and choose its file, 001.txt for puzzle 1 and so "
-      "on, in the book's folder (an installed game keeps it in share/pebblewalk/book). Then click "
-      "the starting stone. Hint shows the next stone when you are stuck.",
-      "The solutions at the back number each stone in the order it is picked up, 1 being the "
-      "start (ringed); the arrows show each move."};
+      "on, in the book's folder (an installed game keeps it in share/pebblewalk/book). Then press "
+      "Start and click the starting stone. Hint shows the next stone when you are stuck.",
+      "The solutions at the back ring the starting stone and number every other stone in the "
+      "order it is picked up after it; the arrows show each move."};
   return text;
 }
 

@@ -475,6 +475,7 @@ TEST_F(CliTest, BadArgumentsPrintOneLineAndWhereToLook) {
       {"generate", "--size", "4", "--stones", "10"},
       {"generate", "--size", "4", "--stones", "7", "--unique"},
       {"generate", "--size", "10", "--stones", "2", "--unique"},
+      {"generate", "--size", "6", "--stones", "6", "--unique"},
       {"generate", "--size", "10", "--stones", "8", "--seed", "-1"},
       {"generate", "--size", "10", "--stones", "8", "board.txt"},
       {"--version", "hint"},

@@ -218,7 +218,7 @@ TEST(Render, TimeLimitStopsTheSolutionSearch) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path("block.svg")));
 }
 
-TEST(Render, RefusesWhatItCannotDrawInOneLine) {
+TEST(Render, RefusesWhatItCannotDrawInALine) {
   const TempDir dir;
   const std::string board = Board("sample1.txt");
   const std::string broken = dir.Write("broken.txt", "10\r\n3\r\n1 1\r\n");
@@ -251,7 +251,9 @@ TEST(Render, RefusesWhatItCannotDrawInOneLine) {
     SCOPED_TRACE(::testing::PrintToString(command));
     const CliRun run = RunCli(command);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, line + "\n");
+    // A bad argument points to the help, as the parser's errors do; a bad file does not.
+    const bool argument = line.starts_with("pebblewalk-cli: ");
+    EXPECT_EQ(run.err, line + "\n" + (argument ? "Try 'pebblewalk-cli render --help'.\n" : ""));
     EXPECT_EQ(run.status, 2);
   }
   for (const std::string name : {"board.gif", "board", "board.png", "board.svg"})

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <thread>
 #include <tuple>
@@ -61,18 +62,24 @@ std::optional<Made> MakeOne(const Candidate& candidate) {
 }
 
 // Makes every candidate, on up to `threads` threads; the results stand in the candidates' order.
-std::vector<std::optional<Made>> MakeAll(const std::vector<Candidate>& candidates, int threads) {
+// `finished`, if any, hears on the calling thread how many are made after each it made itself.
+std::vector<std::optional<Made>> MakeAll(const std::vector<Candidate>& candidates, int threads,
+                                         const std::function<void(std::size_t)>& finished) {
   std::vector<std::optional<Made>> made(candidates.size());
   std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t i = next++; i < candidates.size(); i = next++)
+  std::atomic<std::size_t> done{0};
+  auto work = [&](bool caller) {
+    for (std::size_t i = next++; i < candidates.size(); i = next++) {
       made[i] = MakeOne(candidates[i]);
+      const std::size_t count = ++done;
+      if (caller && finished) finished(count);
+    }
   };
   std::vector<std::jthread> workers;
   const std::size_t count =
       std::min<std::size_t>(static_cast<std::size_t>(threads), candidates.size());
-  for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work);
-  work();
+  for (std::size_t i = 1; i < count; ++i) workers.emplace_back(work, false);
+  work(true);
   return made;
 }
 
@@ -98,6 +105,12 @@ std::optional<Book> MakeBook(const BookRequest& request) {
   std::vector<std::vector<BookPuzzle>> chosen(book.sections.size());
   std::vector<int> tries(book.sections.size(), 0);
   std::set<SymmetryKey> seen;
+  int boardsMade = 0;
+  int chosenSoFar = 0;
+  const auto tell = [&](std::size_t finished) {
+    if (request.progress)
+      request.progress({boardsMade + static_cast<int>(finished), chosenSoFar, request.puzzles});
+  };
   for (;;) {
     std::vector<Candidate> candidates;
     std::vector<std::size_t> sectionOf;
@@ -113,11 +126,13 @@ std::optional<Book> MakeBook(const BookRequest& request) {
       }
     }
     if (candidates.empty()) break;
-    std::vector<std::optional<Made>> made = MakeAll(candidates, threads);
+    std::vector<std::optional<Made>> made = MakeAll(candidates, threads, tell);
+    boardsMade += static_cast<int>(made.size());
     for (std::size_t i = 0; i < made.size(); ++i) {
       if (!made[i]) continue;
       if (!seen.insert(made[i]->key).second) continue;
       chosen[sectionOf[i]].push_back(std::move(made[i]->puzzle));
+      ++chosenSoFar;
     }
   }
   for (std::vector<BookPuzzle>& section : chosen) {

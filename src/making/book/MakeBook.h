@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,20 @@
 
 namespace pebblewalk {
 
+struct BookProgress {
+  int boardsMade = 0;
+  int chosen = 0;
+  int wanted = 0;
+};
+
 struct BookRequest {
   int puzzles = DefaultBookPuzzles;  // MinBookPuzzles .. MaxBookPuzzles
   std::uint64_t seed = 1;
   int threads = 0;  // boards made at once; 0: one for each core this process may run on, up to 6
   std::vector<BookSection> plan;  // the sections; empty: PlanBook(puzzles)
+  // Called on the caller's thread now and then with the boards made so far and the puzzles
+  // chosen of those wanted, for a progress display.
+  std::function<void(const BookProgress&)> progress = {};
 };
 
 struct BookPuzzle {
