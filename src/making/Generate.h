@@ -26,6 +26,9 @@ inline constexpr std::uint64_t ConfirmNodeLimit = 2'000'000;
 inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
 // A unique board is grown stone by stone, each checked by the hint's questions (UniqueBoard.h).
 inline constexpr std::uint64_t MaxUniqueNodes = 1'000'000'000;
+// Above this many stones the growth rarely gets there: the way grown to fewer is thickened one
+// stone at a time instead (Thicken.h).
+inline constexpr std::int32_t GrowthReach = 90;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search; a unique board is grown by

@@ -7,7 +7,6 @@
 
 #include "making/Crossing.h"
 #include "rules/Heading.h"
-#include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"
 
@@ -53,7 +52,7 @@ class Growth {
     shape_.SetSize(size);
   }
 
-  std::optional<BoardState> Run() {
+  std::optional<OneWayBoard> Run() {
     for (std::uint64_t attempt = 1; nodes_ < budget_; ++attempt) {
       attemptEnd_ = std::min(budget_, nodes_ + RestartNodes * Luby(attempt));
       way_.clear();
@@ -61,7 +60,7 @@ class Growth {
       crossed_ = {};
       const Coord last{Interior(), Interior()};
       Place(last);
-      if (Grow()) return Board();
+      if (Grow()) return OneWayBoard{Board(), {way_.rbegin(), way_.rend()}};
     }
     return std::nullopt;
   }
@@ -250,16 +249,8 @@ class Growth {
 
   // Whether no way clears `rest` once the player has moved from `from` to its stone `to`.
   bool NoWayOn(const Grid& rest, Coord from, Coord to) {
-    Grid after = rest;
-    SetCell(after, to.x, to.y, false);
-    if (IsCleared(after)) return false;  // that move alone ends another way
-    BoardState game = shape_;
-    game.Board = rest;
-    game.EnterPlayAt(from, to);
-    HintStats stats;
-    const HintResult hint = FindHint(game, {.nodeLimit = QuestionNodes}, &stats);
-    nodes_ += stats.nodes;
-    return hint.outcome == HintOutcome::Unsolvable;
+    return WayGoesOn(shape_, rest, from, to, {.nodeLimit = QuestionNodes}, nodes_) ==
+           SearchResult::None;
   }
 
   // The whole board's check: no other start, and no other way anywhere along the hint's way.
@@ -283,10 +274,17 @@ class Growth {
 
 }  // namespace
 
-std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
-                                          std::uint64_t nodeBudget, std::uint64_t& nodes) {
+std::optional<OneWayBoard> GrowUniqueWay(std::int32_t size, std::int32_t stones, Random& random,
+                                         std::uint64_t nodeBudget, std::uint64_t& nodes) {
   if (size < 2 || stones < 2) return std::nullopt;
   return Growth(size, stones, random, nodeBudget, nodes).Run();
+}
+
+std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
+                                          std::uint64_t nodeBudget, std::uint64_t& nodes) {
+  std::optional<OneWayBoard> grown = GrowUniqueWay(size, stones, random, nodeBudget, nodes);
+  if (!grown) return std::nullopt;
+  return grown->board;
 }
 
 }  // namespace pebblewalk

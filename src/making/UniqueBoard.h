@@ -5,6 +5,7 @@
 
 #include "board/BoardState.h"
 #include "making/Random.h"
+#include "making/StoneOnTheWay.h"
 
 namespace pebblewalk {
 
@@ -13,5 +14,8 @@ namespace pebblewalk {
 // find one. `nodes` grows by the nodes spent. The same seed of `random` gives the same board.
 std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
                                           std::uint64_t nodeBudget, std::uint64_t& nodes);
+// The same board with its one way, from the start.
+std::optional<OneWayBoard> GrowUniqueWay(std::int32_t size, std::int32_t stones, Random& random,
+                                         std::uint64_t nodeBudget, std::uint64_t& nodes);
 
 }  // namespace pebblewalk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "making/Random.h"
+#include "making/StoneOnTheWay.h"
+
+namespace pebblewalk {
+
+// Adds stones to a board with one way until it has `stones`, one at a time, each at a place a
+// move of the way passes over and where the board keeps one way (CheckStoneOnTheWay). The places
+// of each stone are drawn in an order fixed by `random` and tried in that order; the first that
+// keeps one way is taken. `threads` try them side by side and change only the time: the same
+// seed gives the same board with any number. None when no place keeps one way or `nodeBudget`
+// is spent; `nodes` grows by the nodes of the places tried up to each one taken.
+std::optional<OneWayBoard> ThickenUniqueBoard(OneWayBoard board, std::int32_t stones,
+                                              Random& random, std::uint64_t nodeBudget,
+                                              std::uint64_t& nodes, int threads);
+
+}  // namespace pebblewalk
