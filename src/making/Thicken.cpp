@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "making/Luby.h"
+
 namespace pebblewalk {
 
 namespace {
@@ -16,6 +18,7 @@ using Verdict = StoneOnTheWayCheck::Verdict;
 // thickening gives up.
 constexpr std::uint64_t PlaceQuestionNodes = 200'000;
 constexpr int TriesPerStone = 4;
+constexpr std::uint64_t ThickenRestartNodes = 2'000'000;
 
 // The free interior places where a stone keeps a way made from the known one (WayWithStone), in
 // the order fixed by `random`.
@@ -73,13 +76,11 @@ std::vector<StoneOnTheWayCheck> CheckInOrder(const OneWayBoard& known,
   return checks;
 }
 
-}  // namespace
-
-std::optional<OneWayBoard> ThickenUniqueBoard(OneWayBoard board, std::int32_t stones,
-                                              Random& random, std::uint64_t nodeBudget,
-                                              std::uint64_t& nodes, int threads) {
-  // Stone by stone, going back a stone where no place keeps one way, as the growth does; each
-  // stone gets a few places that keep one way before the one before it is given up.
+// Stone by stone from `board`, going back a stone where no place keeps one way, as the growth
+// does; each stone gets a few places that keep one way before the one before it is given up.
+// None once `attemptEnd` nodes are spent or every place is tried.
+std::optional<OneWayBoard> Thicken(const OneWayBoard& board, std::int32_t stones, Random& random,
+                                   std::uint64_t attemptEnd, std::uint64_t& nodes, int threads) {
   struct Step {
     OneWayBoard board;
     std::vector<Coord> places;  // still to try
@@ -89,7 +90,7 @@ std::optional<OneWayBoard> ThickenUniqueBoard(OneWayBoard board, std::int32_t st
   steps.push_back({board, Places(board, random)});
   while (static_cast<std::int32_t>(steps.back().board.way.size()) < stones) {
     Step& step = steps.back();
-    if (nodes >= nodeBudget) return std::nullopt;
+    if (nodes >= attemptEnd) return std::nullopt;
     const std::vector<StoneOnTheWayCheck> checks =
         step.tried < TriesPerStone ? CheckInOrder(step.board, step.places, threads)
                                    : std::vector<StoneOnTheWayCheck>{};
@@ -110,6 +111,22 @@ std::optional<OneWayBoard> ThickenUniqueBoard(OneWayBoard board, std::int32_t st
     steps.push_back({std::move(next), std::move(places)});
   }
   return steps.back().board;
+}
+
+}  // namespace
+
+std::optional<OneWayBoard> ThickenUniqueBoard(OneWayBoard board, std::int32_t stones,
+                                              Random& random, std::uint64_t nodeBudget,
+                                              std::uint64_t& nodes, int threads) {
+  // Its time is spread as wide as the growth's, and the same restarts cut the tail off.
+  for (std::uint64_t attempt = 1; nodes < nodeBudget; ++attempt) {
+    const std::uint64_t attemptEnd =
+        std::min(nodeBudget, nodes + ThickenRestartNodes * Luby(attempt));
+    if (std::optional<OneWayBoard> thick =
+            Thicken(board, stones, random, attemptEnd, nodes, threads))
+      return thick;
+  }
+  return std::nullopt;
 }
 
 }  // namespace pebblewalk

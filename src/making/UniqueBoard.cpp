@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "making/Crossing.h"
+#include "making/Luby.h"
 #include "rules/Heading.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"
@@ -27,16 +28,6 @@ constexpr std::uint64_t CheckNodes = 4'000'000;
 // afresh after a while, with restarts of these lengths times 1, 1, 2, 1, 1, 2, 4, ..., cuts that
 // tail off and costs at most a small factor where the first growth would have got there.
 constexpr std::uint64_t RestartNodes = 2'000'000;
-
-// The i-th term (from 1) of that sequence of restart lengths.
-std::uint64_t Luby(std::uint64_t i) {
-  for (;;) {
-    int k = 1;
-    while ((std::uint64_t{1} << k) - 1 < i) ++k;
-    if ((std::uint64_t{1} << k) - 1 == i) return std::uint64_t{1} << (k - 1);
-    i -= (std::uint64_t{1} << (k - 1)) - 1;
-  }
-}
 
 // The way is grown from its end: `way` holds its pick-ups from the last one back to the stone
 // the next growth step comes before. Each stone added comes before the first one so far, on its
