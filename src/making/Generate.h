@@ -32,8 +32,9 @@ inline constexpr std::int32_t GrowthReach = 90;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search; a unique board is grown by
-// GrowUniqueBoard and passes CheckOneWay. The same request always gives the same board. nullopt
-// when none was found within the bounded effort. The board waits for the start.
+// GrowUniqueBoard and passes CheckOneWay, or past GrowthReach grown shorter and thickened
+// (ThickenUniqueBoard). The same request always gives the same board, on any number of cores.
+// nullopt when none was found within the bounded effort. The board waits for the start.
 std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request,
                                          GenerateReport* report = nullptr);
 
