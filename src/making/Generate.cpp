@@ -29,7 +29,7 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
         GrowUniqueWay(request.size, grown, random, MaxUniqueNodes, cost.nodes);
     if (board)
       board = ThickenUniqueBoard(std::move(*board), request.stones, random, MaxUniqueNodes,
-                                 cost.nodes, UsableCores());
+                                 cost.nodes, std::min(UsableCores(), MaxThickenThreads));
     if (!board) return std::nullopt;
     return board->board;
   }

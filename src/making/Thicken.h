@@ -8,6 +8,10 @@
 
 namespace pebblewalk {
 
+// The most threads the generator gives the thickening: each holds a memo of its own, and past a
+// few the places tried beyond the first that keeps one way are mostly wasted.
+inline constexpr int MaxThickenThreads = 8;
+
 // Adds stones to a board with one way until it has `stones`, one at a time, each at a place a
 // move of the way passes over and where the board keeps one way (CheckStoneOnTheWay). The places
 // of each stone are drawn in an order fixed by `random` and tried in that order; the first that
