@@ -14,8 +14,8 @@ namespace {
 
 using Verdict = StoneOnTheWayCheck::Verdict;
 
-// The nodes one question about a place may take, and the places tried for one stone before the
-// thickening gives up.
+// The nodes one question about a place may take, the places that keep one way tried for one
+// stone before the thickening goes back a stone, and the unit of its restarts (as the growth's).
 constexpr std::uint64_t PlaceQuestionNodes = 200'000;
 constexpr int TriesPerStone = 4;
 constexpr std::uint64_t ThickenRestartNodes = 2'000'000;
