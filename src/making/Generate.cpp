@@ -1,9 +1,12 @@
 #include "making/Generate.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "making/Cores.h"
 #include "making/Random.h"
+#include "making/Thicken.h"
 #include "making/UniqueBoard.h"
 #include "making/WalkLaid.h"
 #include "solver/hint/Hint.h"
@@ -20,6 +23,18 @@ std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request, Generat
   GenerateReport local;
   GenerateReport& cost = report != nullptr ? *report : local;
 
+  if (request.unique && request.stones > GrowthReach) {
+    // Past the growth's reach the way is grown to a tenth of the interior and thickened from there.
+    const std::int32_t interior = (request.size - 1) * (request.size - 1);
+    const std::int32_t grown = std::max<std::int32_t>(2, interior / 10);
+    std::optional<OneWayBoard> board =
+        GrowUniqueWay(request.size, grown, random, MaxUniqueNodes, cost, making);
+    if (board)
+      board = ThickenUniqueBoard(std::move(*board), request.stones, random, MaxUniqueNodes, cost,
+                                 making, std::min(UsableCores(), MaxThickenThreads));
+    if (!board) return std::nullopt;
+    return board->board;
+  }
   if (request.unique)
     return GrowUniqueBoard(request.size, request.stones, random, MaxUniqueNodes, cost, making);
   for (int attempt = 0; attempt < MaxGenerateAttempts && cost.nodes < MaxGenerateNodes; ++attempt) {

@@ -25,12 +25,16 @@ inline constexpr std::uint64_t MaxGenerateNodes = 6'000'000;
 inline constexpr double GenerateSeconds = 60;
 // A unique board is grown stone by stone, each checked by the hint's questions (UniqueBoard.h).
 inline constexpr std::uint64_t MaxUniqueNodes = 1'000'000'000;
+// Above this many stones the growth rarely gets there: the way grown to fewer is thickened one
+// stone at a time instead (Thicken.h).
+inline constexpr std::int32_t GrowthReach = 90;
 
 // A board of the requested size whose stones lie on the interior intersections, laid along a
 // random legal walk and confirmed by the hint's search; a unique board is grown by
-// GrowUniqueBoard and passes CheckOneWay. The same request always gives the same board. nullopt
-// when none was found within the bounded effort, or when `control` cancelled the work (the report
-// then says it stopped). The board waits for the start.
+// GrowUniqueBoard and passes CheckOneWay, or past GrowthReach grown shorter and thickened
+// (ThickenUniqueBoard). The same request always gives the same board, on any number of cores.
+// nullopt when none was found within the bounded effort, or when `control` cancelled the work
+// (the report then says it stopped). The board waits for the start.
 std::optional<BoardState> GeneratePuzzle(const GenerateRequest& request,
                                          GenerateReport* report = nullptr,
                                          const GenerateControl& control = {});

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "making/Crossing.h"
+#include "making/Luby.h"
 #include "rules/Heading.h"
-#include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"
 
@@ -29,16 +29,6 @@ constexpr std::uint64_t CheckNodes = 4'000'000;
 // tail off and costs at most a small factor where the first growth would have got there.
 constexpr std::uint64_t RestartNodes = 2'000'000;
 
-// The i-th term (from 1) of that sequence of restart lengths.
-std::uint64_t Luby(std::uint64_t i) {
-  for (;;) {
-    int k = 1;
-    while ((std::uint64_t{1} << k) - 1 < i) ++k;
-    if ((std::uint64_t{1} << k) - 1 == i) return std::uint64_t{1} << (k - 1);
-    i -= (std::uint64_t{1} << (k - 1)) - 1;
-  }
-}
-
 // The way is grown from its end: `way` holds its pick-ups from the last one back to the stone
 // the next growth step comes before. Each stone added comes before the first one so far, on its
 // row or column, with no stone between; and once it is there, the way's move onto that first
@@ -59,7 +49,7 @@ class Growth {
     shape_.SetSize(size);
   }
 
-  std::optional<BoardState> Run() {
+  std::optional<OneWayBoard> Run() {
     for (std::uint64_t attempt = 1; nodes_ < budget_; ++attempt) {
       if (control_.Cancelled()) {
         report_.stopped = true;
@@ -72,7 +62,7 @@ class Growth {
       crossed_ = {};
       const Coord last{Interior(), Interior()};
       Place(last);
-      if (Grow()) return Board();
+      if (Grow()) return OneWayBoard{Board(), {way_.rbegin(), way_.rend()}};
     }
     return std::nullopt;
   }
@@ -262,18 +252,10 @@ class Growth {
 
   // Whether no way clears `rest` once the player has moved from `from` to its stone `to`.
   bool NoWayOn(const Grid& rest, Coord from, Coord to) {
-    Grid after = rest;
-    SetCell(after, to.x, to.y, false);
-    if (IsCleared(after)) return false;  // that move alone ends another way
-    BoardState game = shape_;
-    game.Board = rest;
-    game.EnterPlayAt(from, to);
-    HintStats stats;
-    const HintResult hint =
-        FindHint(game, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, &stats);
-    nodes_ += stats.nodes;
+    const SearchResult on = WayGoesOn(
+        shape_, rest, from, to, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, nodes_);
     control_.Tell(report_);
-    return hint.outcome == HintOutcome::Unsolvable;
+    return on == SearchResult::None;
   }
 
   // The whole board's check: no other start, and no other way anywhere along the hint's way.
@@ -301,11 +283,20 @@ class Growth {
 
 }  // namespace
 
+std::optional<OneWayBoard> GrowUniqueWay(std::int32_t size, std::int32_t stones, Random& random,
+                                         std::uint64_t nodeBudget, GenerateReport& report,
+                                         const GenerateControl& control) {
+  if (size < 2 || stones < 2) return std::nullopt;
+  return Growth(size, stones, random, nodeBudget, report, control).Run();
+}
+
 std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
                                           std::uint64_t nodeBudget, GenerateReport& report,
                                           const GenerateControl& control) {
-  if (size < 2 || stones < 2) return std::nullopt;
-  return Growth(size, stones, random, nodeBudget, report, control).Run();
+  std::optional<OneWayBoard> grown =
+      GrowUniqueWay(size, stones, random, nodeBudget, report, control);
+  if (!grown) return std::nullopt;
+  return grown->board;
 }
 
 }  // namespace pebblewalk

@@ -6,6 +6,7 @@
 #include "board/BoardState.h"
 #include "making/GenerateControl.h"
 #include "making/Random.h"
+#include "making/StoneOnTheWay.h"
 
 namespace pebblewalk {
 
@@ -16,5 +17,9 @@ namespace pebblewalk {
 std::optional<BoardState> GrowUniqueBoard(std::int32_t size, std::int32_t stones, Random& random,
                                           std::uint64_t nodeBudget, GenerateReport& report,
                                           const GenerateControl& control = {});
+// The same board with its one way, from the start.
+std::optional<OneWayBoard> GrowUniqueWay(std::int32_t size, std::int32_t stones, Random& random,
+                                         std::uint64_t nodeBudget, GenerateReport& report,
+                                         const GenerateControl& control = {});
 
 }  // namespace pebblewalk

@@ -1,7 +1,5 @@
 #include "making/book/MakeBook.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <tuple>
 
+#include "making/Cores.h"
 #include "making/Generate.h"
 #include "making/Random.h"
 #include "making/book/BoardSymmetry.h"
@@ -36,13 +35,6 @@ struct Made {
   BookPuzzle puzzle;  // numbered once the book is in order
   SymmetryKey key;
 };
-
-int UsableCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  return std::max(CPU_COUNT(&set), 1);
-}
 
 std::optional<Made> MakeOne(const Candidate& candidate) {
   const std::optional<BoardState> board =
