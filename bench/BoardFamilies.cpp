@@ -4,7 +4,7 @@
 #include <random>
 
 #include "making/Random.h"
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
 
 namespace pebblewalk::bench {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "BoardFamilies.h"
-#include "making/Generate.h"
 #include "making/Random.h"
+#include "making/generate/Generate.h"
 
 namespace pebblewalk::bench {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "Measure.h"
-#include "making/Generate.h"
 #include "making/Random.h"
-#include "puzzles/StrictLoad.h"
-#include "solver/common/TimeLimit.h"
+#include "making/generate/Generate.h"
 #include "puzzles/PuzzleFile.h"
+#include "puzzles/StrictLoad.h"
 #include "rules/Moves.h"
+#include "solver/common/TimeLimit.h"
 #include "solver/hint/SatSide.h"
 
 namespace pebblewalk::bench {

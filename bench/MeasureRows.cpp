@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "BuiltInLayouts.h"
-#include "making/Generate.h"
-#include "making/Measures.h"
 #include "making/Random.h"
+#include "making/generate/Generate.h"
+#include "making/measures/Measures.h"
 #include "solver/hint/Hint.h"
 
 namespace pebblewalk::bench {

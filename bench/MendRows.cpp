@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "MendDrafts.h"
-#include "making/Mend.h"
+#include "making/mend/Mend.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk::bench {

@@ -12,9 +12,9 @@
 #include "DenseBoards.h"
 #include "DenseWalks.h"
 #include "Measure.h"
-#include "making/Generate.h"
-#include "play/HeadlessGame.h"
 #include "making/Random.h"
+#include "making/generate/Generate.h"
+#include "play/HeadlessGame.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk::bench {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DenseBoards.h"
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 #include "solver/common/TimeLimit.h"
 #include "solver/ways/OneWay.h"
 

@@ -8,7 +8,7 @@
 
 #include "board/BoardState.h"
 #include "cli/CliOptions.h"
-#include "making/Measures.h"
+#include "making/measures/Measures.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/SequenceCount.h"

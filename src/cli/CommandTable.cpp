@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/MendCommand.h"
 #include "cli/Render.h"
-#include "making/Reach.h"
+#include "making/generate/Reach.h"
 
 namespace pebblewalk {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 
 namespace pebblewalk {
 

@@ -11,7 +11,7 @@
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
 #include "cli/ResultText.h"
-#include "making/Mend.h"
+#include "making/mend/Mend.h"
 #include "puzzles/PuzzleFile.h"
 #include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"

@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 
 namespace pebblewalk {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"

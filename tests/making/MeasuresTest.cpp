@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "making/Generate.h"
-#include "making/Measures.h"
+#include "making/generate/Generate.h"
+#include "making/measures/Measures.h"
 #include "puzzles/BuiltInBoards.h"
 #include "rules/Moves.h"
 #include "solver/hint/Hint.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "making/Generate.h"
-#include "making/OneStoneChange.h"
 #include "making/Random.h"
+#include "making/generate/Generate.h"
+#include "making/mend/OneStoneChange.h"
 #include "solver/ways/OneWay.h"
 
 namespace pebblewalk {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "MendDrafts.h"
-#include "making/DecideInOrder.h"
-#include "making/Mend.h"
-#include "making/MendCandidates.h"
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
+#include "making/mend/DecideInOrder.h"
+#include "making/mend/Mend.h"
+#include "making/mend/MendCandidates.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/SequenceCount.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MendDrafts.h"
-#include "making/OneStoneChange.h"
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
+#include "making/mend/OneStoneChange.h"
 #include "solver/ways/SequenceCount.h"
 
 namespace pebblewalk {

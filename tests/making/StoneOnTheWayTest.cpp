@@ -8,8 +8,8 @@
 #include <tuple>
 #include <utility>
 
-#include "making/Thicken.h"
-#include "making/UniqueBoard.h"
+#include "making/generate/Thicken.h"
+#include "making/generate/UniqueBoard.h"
 #include "rules/Replay.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <utility>
 
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 #include "rules/Replay.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"

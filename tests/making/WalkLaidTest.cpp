@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
 #include "rules/Heading.h"
 #include "rules/Replay.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "making/WalkTreeCounter.h"
+#include "making/measures/WalkTreeCounter.h"
 #include "rules/Moves.h"
 
 namespace pebblewalk {

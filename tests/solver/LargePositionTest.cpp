@@ -13,7 +13,7 @@
 
 #include "RandomPositions.h"
 #include "making/Random.h"
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
 #include "solver/hint/Hint.h"
 #include "solver/hint/HintPlan.h"
 #include "solver/hint/QuestionTable.h"

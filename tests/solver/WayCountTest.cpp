@@ -9,8 +9,8 @@
 
 #include "board/BoardState.h"
 #include "board/Picture.h"
-#include "making/Generate.h"
 #include "making/Random.h"
+#include "making/generate/Generate.h"
 #include "play/Click.h"
 #include "rules/Replay.h"
 #include "solver/hint/Hint.h"

@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "making/Cores.h"
-#include "making/Generate.h"
 #include "making/Random.h"
 #include "making/book/BoardSymmetry.h"
+#include "making/generate/Generate.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "making/Measures.h"
 #include "making/book/BookPlan.h"
+#include "making/measures/Measures.h"
 #include "solver/ways/PickUpOrder.h"
 
 namespace pebblewalk {

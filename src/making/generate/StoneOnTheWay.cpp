@@ -1,4 +1,4 @@
-#include "making/StoneOnTheWay.h"
+#include "making/generate/StoneOnTheWay.h"
 
 #include <algorithm>
 #include <optional>

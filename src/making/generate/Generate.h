@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "board/BoardState.h"
-#include "making/GenerateControl.h"
+#include "making/generate/GenerateControl.h"
 
 namespace pebblewalk {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "making/OneStoneChange.h"
+#include "making/mend/OneStoneChange.h"
 
 namespace pebblewalk {
 

@@ -1,4 +1,4 @@
-#include "making/Thicken.h"
+#include "making/generate/Thicken.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "making/WalkTreeMemo.h"
+#include "making/measures/WalkTreeMemo.h"
 
 #include <sys/mman.h>
 

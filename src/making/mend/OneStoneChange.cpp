@@ -1,4 +1,4 @@
-#include "making/OneStoneChange.h"
+#include "making/mend/OneStoneChange.h"
 
 #include <algorithm>
 #include <cstdint>

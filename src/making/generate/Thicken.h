@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "making/GenerateControl.h"
 #include "making/Random.h"
-#include "making/StoneOnTheWay.h"
+#include "making/generate/GenerateControl.h"
+#include "making/generate/StoneOnTheWay.h"
 
 namespace pebblewalk {
 

@@ -1,4 +1,4 @@
-#include "making/WalkTreeCounter.h"
+#include "making/measures/WalkTreeCounter.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "making/OneStoneChange.h"
+#include "making/mend/OneStoneChange.h"
 
 namespace pebblewalk {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "making/WalkTreeMemo.h"
+#include "making/measures/WalkTreeMemo.h"
 #include "rules/Heading.h"
 #include "solver/common/NodeCounter.h"
 #include "solver/common/SearchControl.h"

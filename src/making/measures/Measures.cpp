@@ -1,11 +1,11 @@
-#include "making/Measures.h"
+#include "making/measures/Measures.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "making/WalkTreeCounter.h"
+#include "making/measures/WalkTreeCounter.h"
 #include "rules/Moves.h"
 #include "solver/hint/Hint.h"
 

@@ -1,11 +1,11 @@
-#include "making/Mend.h"
+#include "making/mend/Mend.h"
 
 #include <algorithm>
 #include <thread>
 #include <tuple>
 
-#include "making/DecideInOrder.h"
-#include "making/MendCandidates.h"
+#include "making/mend/DecideInOrder.h"
+#include "making/mend/MendCandidates.h"
 
 namespace pebblewalk {
 

@@ -1,4 +1,4 @@
-#include "making/Generate.h"
+#include "making/generate/Generate.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,9 +6,9 @@
 
 #include "making/Cores.h"
 #include "making/Random.h"
-#include "making/Thicken.h"
-#include "making/UniqueBoard.h"
-#include "making/WalkLaid.h"
+#include "making/generate/Thicken.h"
+#include "making/generate/UniqueBoard.h"
+#include "making/generate/WalkLaid.h"
 #include "solver/hint/Hint.h"
 
 namespace pebblewalk {

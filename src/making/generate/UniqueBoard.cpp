@@ -1,12 +1,12 @@
-#include "making/UniqueBoard.h"
+#include "making/generate/UniqueBoard.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "making/Crossing.h"
 #include "making/Luby.h"
+#include "making/generate/Crossing.h"
 #include "rules/Heading.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
-#include "making/OneStoneChange.h"
+#include "making/mend/OneStoneChange.h"
 #include "solver/ways/OneWay.h"
 
 namespace pebblewalk {

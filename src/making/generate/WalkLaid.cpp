@@ -1,6 +1,6 @@
-#include "making/WalkLaid.h"
+#include "making/generate/WalkLaid.h"
 
-#include "making/Crossing.h"
+#include "making/generate/Crossing.h"
 #include "rules/Heading.h"
 
 namespace pebblewalk {

@@ -1,4 +1,4 @@
-#include "making/Reach.h"
+#include "making/generate/Reach.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "making/MendCandidates.h"
+#include "making/mend/MendCandidates.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "making/DecideInOrder.h"
+#include "making/mend/DecideInOrder.h"
 
 #include <chrono>
 #include <condition_variable>

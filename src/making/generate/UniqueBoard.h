@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "board/BoardState.h"
-#include "making/GenerateControl.h"
 #include "making/Random.h"
-#include "making/StoneOnTheWay.h"
+#include "making/generate/GenerateControl.h"
+#include "making/generate/StoneOnTheWay.h"
 
 namespace pebblewalk {
 
