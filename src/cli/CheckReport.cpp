@@ -73,7 +73,7 @@ void WriteMeasuresText(const CheckReport& report, std::ostream& out) {
   WriteMeasureSide("wrong starts", m.start, m.exact, out);
   WriteMeasureSide("wrong moves", m.steps, m.exact, out);
   if (!m.exact)
-    out << "measures: counting stopped after " << MeasureBudget
+    out << "measures: counting stopped after " << m.budget
         << " positions; dead ends and look-ahead are lower bounds\n";
 }
 

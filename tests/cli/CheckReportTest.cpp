@@ -20,6 +20,7 @@ CheckReport StoppedMeasures() {
   measures.start = {18446744073709551615ULL, 56};
   measures.steps = {6534850025, 52};
   measures.exact = false;
+  measures.budget = 3000000;
   report.measures = measures;
   return report;
 }
@@ -36,7 +37,7 @@ TEST(CheckReport, MeasuresThatStoppedAreLowerBounds) {
             "moves: 53 (14 forced, 39 choices)\n"
             "wrong starts: at least 18446744073709551615 dead ends, look-ahead at least 56\n"
             "wrong moves: at least 6534850025 dead ends, look-ahead at least 52\n"
-            "measures: counting stopped after 10000000 positions; dead ends and look-ahead are "
+            "measures: counting stopped after 3000000 positions; dead ends and look-ahead are "
             "lower bounds\n");
   std::ostringstream json;
   WriteCheckJson(report, options, json);

@@ -47,15 +47,23 @@ void AddWrong(MeasureSide& side, const WalkTree& tree, int lookAhead) {
 
 }  // namespace
 
+std::uint64_t MeasureBudgetFor(const BoardState& state) {
+  const Grid stones = InPlay(state).Board;
+  const auto count = std::count_if(stones.begin(), stones.end(), [](auto c) { return c != 0; });
+  return count <= FullCountStones ? MeasureBudget : LargeBoardMeasureBudget;
+}
+
 std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchControl& control,
-                                          std::uint64_t budget) {
+                                          std::optional<std::uint64_t> allowed) {
   BoardState board = InPlay(given);
   board.EnterPlayWaitingForStart();
+  const std::uint64_t budget = allowed.value_or(MeasureBudgetFor(board));
   // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
   if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;
   const Reach reach{board.Cols, board.Rows};
   WalkTreeCounter counter(board.Board, control);
   BoardMeasures measures;
+  measures.budget = budget;
   std::vector<Wrong> wrong;
 
   // The starts, column by column as the hint tries them.

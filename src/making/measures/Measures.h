@@ -9,10 +9,17 @@
 
 namespace pebblewalk {
 
-// The positions the dead-end counts of one board may enter, memo hits included: about a second
-// of counting. Boards of up to 28 stones are counted in full well within it; bench/README.md has
-// what the costliest of them need and what larger boards reach.
+// The positions the dead-end counts of one board may enter, memo hits included. Boards of up to
+// FullCountStones stones get MeasureBudget, about a second of counting, and are counted in full
+// well within it; larger boards, whose counts come out as lower bounds anyway, get the smaller
+// budget, so that their measures too come within about a second beside their many more hints.
+// bench/README.md has what the costliest boards need and what larger ones reach.
+inline constexpr std::int32_t FullCountStones = 28;
 inline constexpr std::uint64_t MeasureBudget = 10'000'000;
+inline constexpr std::uint64_t LargeBoardMeasureBudget = 3'000'000;
+
+// The budget for the board of `state`, by its stones in play.
+std::uint64_t MeasureBudgetFor(const BoardState& state);
 
 // The wrong starts, or the wrong moves of the steps after the start: their dead ends added up and
 // the largest look-ahead among them.
@@ -44,7 +51,8 @@ struct BoardMeasures {
   MeasureSide start;
   MeasureSide steps;
   bool exact = true;
-  std::vector<Coord> walk;  // the start, then each move's destination
+  std::uint64_t budget = 0;  // the positions the counts were allowed
+  std::vector<Coord> walk;   // the start, then each move's destination
   std::uint64_t nodes = 0;  // positions the dead-end counts entered
   std::size_t states = 0;   // positions they remembered
 };
@@ -55,8 +63,9 @@ struct BoardMeasures {
 // at most control.memoBytes of them (each wrong start or move gets a share, and the shares that
 // do not finish are counted on with what the others left); whether a move is wrong is the hint's
 // answer.
+// `budget` defaults to MeasureBudgetFor(state).
 std::optional<BoardMeasures> MeasureBoard(const BoardState& state,
                                           const SearchControl& control = {},
-                                          std::uint64_t budget = MeasureBudget);
+                                          std::optional<std::uint64_t> budget = std::nullopt);
 
 }  // namespace pebblewalk
