@@ -82,7 +82,8 @@ std::string OptionValues() {
 }
 
 // Each command's options, and whether a file name follows them. An option that goes with
-// another one is offered once that one is on the line.
+// another one is offered once that one is on the line, and none is offered once it is there:
+// every option is given once.
 std::string CommandWords() {
   std::string text =
       "  local options takes_file words=\" ${COMP_WORDS[*]:2:COMP_CWORD-2} \"\n"
@@ -106,8 +107,12 @@ std::string CommandWords() {
   return text +
          "    *) return ;;\n"
          "  esac\n"
+         "  local option offered=\n"
+         "  for option in $options; do\n"
+         "    [[ $words == *\" $option \"* ]] || offered+=\" $option\"\n"
+         "  done\n"
          "  if [[ $cur == -* ]] || ((!takes_file)); then\n"
-         "    COMPREPLY=($(compgen -W \"$options\" -- \"$cur\"))\n"
+         "    COMPREPLY=($(compgen -W \"$offered\" -- \"$cur\"))\n"
          "  else\n"
          "    " +
          std::string(FunctionName) +

@@ -85,14 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
         // of -o, is offered no more than the help lists it.
         CompletionCase{"NoFileOperand",
                        {"generate", "--size", "9", ""},
-                       {"--seed", "--size", "--stones", "--time-limit", "--unique", "-o"}},
+                       {"--seed", "--stones", "--time-limit", "--unique", "-o"}},
         // An option that goes with another one comes once that one is there.
         CompletionCase{"MaxOnlyAfterCount",
                        {"check", "--"},
                        {"--count", "--json", "--measure", "--stats", "--time-limit"}},
         CompletionCase{"MaxAfterCount",
                        {"check", "--count", "--"},
-                       {"--count", "--json", "--max", "--measure", "--stats", "--time-limit"}},
+                       {"--json", "--max", "--measure", "--stats", "--time-limit"}},
         CompletionCase{"TimeLimitAfterSolution", {"render", "--solution", "--t"}, {"--time-limit"}},
         CompletionCase{"NoTimeLimitWithoutSolution", {"render", "--t"}, {}},
         CompletionCase{"NothingAfterVersion", {"--version", ""}, {}}),
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Made from the command table, the completion offers every command that --help lists, and for
 // each command the options its own help lists, no more and no fewer, once the options they go
-// with are on the line.
+// with are on the line, each until it is given.
 TEST(BashCompletion, OffersEveryCommandAndOptionOfTheHelp) {
   const CliRun help = RunCli({"--help"});
   ASSERT_EQ(help.status, 0);
@@ -116,12 +116,16 @@ TEST(BashCompletion, OffersEveryCommandAndOptionOfTheHelp) {
       continue;
     }
     listed.insert(command);
-    std::vector<std::string> options = HelpOptions(RunCli({command, "--help"}).out);
-    std::vector<std::string> typed = {"pebblewalk-cli", command};
-    typed.insert(typed.end(), options.begin(), options.end());
-    typed.insert(typed.end(), {"board.txt", "-"});
-    std::sort(options.begin(), options.end());
-    EXPECT_EQ(Complete(typed), options) << command;
+    // With every other option on the line (so that the one an option goes with is there), the
+    // completion offers that option and no option given already.
+    const std::vector<std::string> options = HelpOptions(RunCli({command, "--help"}).out);
+    for (const std::string& option : options) {
+      std::vector<std::string> typed = {"pebblewalk-cli", command};
+      for (const std::string& other : options)
+        if (other != option) typed.push_back(other);
+      typed.insert(typed.end(), {"board.txt", "-"});
+      EXPECT_EQ(Complete(typed), std::vector<std::string>{option}) << command << " " << option;
+    }
   }
   EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.end()), first);
 }
