@@ -104,9 +104,14 @@ TEST(BoardSymmetry, TheEightTurnsAndMirrorsOfABoardShareOneKey) {
   }
   EXPECT_EQ(images.size(), 8u);
   EXPECT_FALSE(CanonicalStones(BoardWith(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})) == key);
+  // How far apart: a mirror image is the same board, one stone moved is two stones apart.
+  const BoardState board = BoardWith(7, stones);
+  EXPECT_EQ(StonesApart(board, BoardWith(7, {{6, 1}, {6, 2}, {5, 1}, {2, 4}})), 0);
+  EXPECT_EQ(StonesApart(board, BoardWith(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})), 2);
+  EXPECT_EQ(StonesApart(board, BoardWith(7, {{3, 3}, {3, 4}, {4, 3}, {4, 4}})), 8);
 }
 
-TEST(Book, EveryPuzzleHasOneWayAndNoTwoAreTheSameBoard) {
+TEST(Book, EveryPuzzleHasOneWayAndNoTwoAreTheSameOrNeighbours) {
   const Book& book = SmallBook();
   ASSERT_EQ(book.puzzles.size(), 9u);
   std::set<SymmetryKey> keys;
@@ -122,6 +127,11 @@ TEST(Book, EveryPuzzleHasOneWayAndNoTwoAreTheSameBoard) {
       EXPECT_EQ(count.count, 1u);
     }
     EXPECT_TRUE(keys.insert(CanonicalStones(p.board)).second) << p.file;
+    // Nor two of a section a stone apart.
+    for (const BookPuzzle& other : book.puzzles)
+      if (other.number < p.number && other.board.Cols == p.board.Cols) {
+        EXPECT_GE(StonesApart(p.board, other.board), 4) << other.number;
+      }
   }
 }
 

@@ -42,4 +42,18 @@ SymmetryKey CanonicalStones(const BoardState& state) {
   return key;
 }
 
+int StonesApart(const BoardState& a, const BoardState& b) {
+  int fewest = 2 * MaxGrid * MaxGrid;
+  for (int s = 0; s < 8; ++s) {
+    int apart = 0;
+    for (std::int32_t x = 1; x < a.Cols; ++x)
+      for (std::int32_t y = 1; y < a.Rows; ++y) {
+        const Coord m = Map({x, y}, a.Cols, s);
+        if (HasStone(a.Board, x, y) != HasStone(b.Board, m.x, m.y)) ++apart;
+      }
+    fewest = std::min(fewest, apart);
+  }
+  return fewest;
+}
+
 }  // namespace pebblewalk

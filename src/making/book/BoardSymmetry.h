@@ -22,4 +22,8 @@ bool operator<(const SymmetryKey& a, const SymmetryKey& b);
 
 SymmetryKey CanonicalStones(const BoardState& state);
 
+// How far apart two boards of one size are: the fewest stones that one has and the other has not,
+// both ways counted, over the eight symmetries of the second. One stone moved is 2 apart.
+int StonesApart(const BoardState& a, const BoardState& b);
+
 }  // namespace pebblewalk

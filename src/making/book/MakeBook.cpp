@@ -24,6 +24,9 @@ constexpr int MaxThreads = 6;
 
 // The boards a section may try for each puzzle it holds, and a few more, before it gives up.
 constexpr int TriesPerPuzzle = 4;
+// Two puzzles of a section lie at least this far apart (StonesApart): one stone moved is 2, and a
+// player who has just solved a board would hardly call its neighbour a new puzzle.
+constexpr int FewestStonesApart = 4;
 constexpr int ExtraTries = 16;
 
 struct Candidate {
@@ -123,7 +126,13 @@ std::optional<Book> MakeBook(const BookRequest& request) {
     for (std::size_t i = 0; i < made.size(); ++i) {
       if (!made[i]) continue;
       if (!seen.insert(made[i]->key).second) continue;
-      chosen[sectionOf[i]].push_back(std::move(made[i]->puzzle));
+      std::vector<BookPuzzle>& section = chosen[sectionOf[i]];
+      const BoardState& board = made[i]->puzzle.board;
+      if (std::ranges::any_of(section, [&](const BookPuzzle& other) {
+            return StonesApart(board, other.board) < FewestStonesApart;
+          }))
+        continue;
+      section.push_back(std::move(made[i]->puzzle));
       ++chosenSoFar;
     }
   }
