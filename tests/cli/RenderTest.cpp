@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "SvgShapes.h"
 
 namespace pebblewalk::cli_testing {
 namespace {
@@ -59,24 +60,6 @@ struct DrawnWalk {
   bool continuous = true;          // every arrow leaves the stone the one before pointed at
 };
 
-// A label's box: the paper its number is drawn on.
-struct LabelBox {
-  double left, top, right, bottom;
-};
-
-std::vector<LabelBox> LabelBoxes(const std::string& svg) {
-  const std::regex label(
-      R"re(<g class="label" id="label\d+">\s*<title>\d+</title>\s*)re"
-      R"re(<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)")re");
-  std::vector<LabelBox> boxes;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label); it != std::sregex_iterator();
-       ++it) {
-    const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-    boxes.push_back({x, y, x + std::stod((*it)[3]), y + std::stod((*it)[4])});
-  }
-  return boxes;
-}
-
 DrawnWalk WalkIn(const std::string& svg, int size) {
   DrawnWalk walk;
   const std::regex start(R"re(<g id="start">[\s\S]*?<ellipse cx="([\d.]+)" cy="([\d.]+)")re");
@@ -101,7 +84,7 @@ DrawnWalk WalkIn(const std::string& svg, int size) {
     if ((*it)[1] != (*it)[2]) walk.continuous = false;
     walk.numbers.push_back(std::stoi((*it)[2]));
   }
-  for (const LabelBox& box : LabelBoxes(svg))
+  for (const SvgBox& box : LabelBoxes(svg))
     walk.numbered.push_back(Nearest((box.left + box.right) / 2, (box.top + box.bottom) / 2, size));
   return walk;
 }

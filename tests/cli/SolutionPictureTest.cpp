@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "CliRunner.h"
+#include "SvgShapes.h"
 
 namespace pebblewalk::cli_testing {
 namespace {
-
-struct Rect {
-  double left, top, right, bottom;
-};
 
 struct Ellipse {
   double cx, cy, rx, ry;
@@ -50,26 +47,12 @@ std::vector<Ellipse> Stones(const std::string& svg) {
   return stones;
 }
 
-// The paper under each move's number.
-std::vector<Rect> LabelBoxes(const std::string& svg) {
-  std::vector<Rect> boxes;
-  ForEachMatch(svg,
-               std::regex(R"re(<g class="label" id="label\d+">\s*<title>\d+</title>\s*)re"
-                          R"re(<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" )re"
-                          R"re(height="([\d.]+)")re"),
-               [&](const std::smatch& m) {
-                 const std::vector<double> v = Numbers(m);
-                 boxes.push_back({v[0], v[1], v[0] + v[2], v[1] + v[3]});
-               });
-  return boxes;
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
+bool Overlap(const SvgBox& a, const SvgBox& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // Whether any point of the box lies on the circle's one-pixel outline (its middle at the radius).
-bool CrossesOutline(const Rect& box, const Ellipse& stone) {
+bool CrossesOutline(const SvgBox& box, const Ellipse& stone) {
   const double inner = std::min(stone.rx, stone.ry) - 0.5;
   const double outer = std::max(stone.rx, stone.ry) + 0.5;
   const double farX = std::max(std::abs(box.left - stone.cx), std::abs(box.right - stone.cx));
@@ -79,12 +62,6 @@ bool CrossesOutline(const Rect& box, const Ellipse& stone) {
   const bool inside = std::hypot(farX, farY) < inner;
   const bool outside = std::hypot(nearX, nearY) > outer;
   return !inside && !outside;
-}
-
-std::string Puzzle(int size, const std::vector<std::pair<int, int>>& stones) {
-  std::string text = std::to_string(size) + "\n" + std::to_string(stones.size()) + "\n";
-  for (const auto& [x, y] : stones) text += std::to_string(x) + " " + std::to_string(y) + "\n";
-  return text;
 }
 
 std::vector<std::pair<int, int>> Block(int columns, int rows) {
@@ -102,19 +79,7 @@ std::vector<std::string> Boards(const TempDir& dir) {
                 .status,
             0);
   return {generated, dir.Write("block.txt", Puzzle(29, Block(10, 11))),
-          dir.Write("sample5.txt", Puzzle(10, {{3, 3},
-                                               {5, 3},
-                                               {7, 3},
-                                               {4, 4},
-                                               {5, 4},
-                                               {7, 5},
-                                               {3, 5},
-                                               {3, 6},
-                                               {3, 7},
-                                               {4, 6},
-                                               {4, 7},
-                                               {6, 6},
-                                               {6, 7}})),
+          std::string(PEBBLEWALK_BOARDS_DIR) + "/sample5.txt",
           dir.Write("large.txt", Puzzle(3, Block(2, 2)))};
 }
 
@@ -127,7 +92,7 @@ TEST(SolutionPicture, NumbersKeepClearOfEachOtherAndOfEveryOutline) {
     const auto moves = std::count(solve.out.begin(), solve.out.end(), '\n') - 1;
     const CliRun render = RunCli({"render", board, "--solution", "-o", "-", "--format", "svg"});
     ASSERT_EQ(render.status, 0) << render.err;
-    const std::vector<Rect> boxes = LabelBoxes(render.out);
+    const std::vector<SvgBox> boxes = LabelBoxes(render.out);
     const std::vector<Ellipse> stones = Stones(render.out);
     ASSERT_EQ(static_cast<long>(boxes.size()), moves);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -190,7 +155,7 @@ TEST(SolutionPicture, PngShowsTheSvgsDrawing) {
     ASSERT_EQ(before.rgb.size(), after.rgb.size());
 
     // Where the SVG draws: its ring, arrows and numbers, each as a box in picture units.
-    std::vector<Rect> drawing = LabelBoxes(svg.out);
+    std::vector<SvgBox> drawing = LabelBoxes(svg.out);
     struct Shaft {
       std::pair<double, double> middle;
       std::uint32_t colour;
@@ -246,7 +211,7 @@ TEST(SolutionPicture, PngShowsTheSvgsDrawing) {
         if (before.At(x, y) == after.At(x, y)) continue;
         ++changed;
         const double px = (x + 0.5) / Scale, py = (y + 0.5) / Scale;
-        const bool inDrawing = std::any_of(drawing.begin(), drawing.end(), [&](const Rect& d) {
+        const bool inDrawing = std::any_of(drawing.begin(), drawing.end(), [&](const SvgBox& d) {
           return px > d.left - 0.5 && px < d.right + 0.5 && py > d.top - 0.5 && py < d.bottom + 0.5;
         });
         if (!inDrawing) {

@@ -10,9 +10,9 @@
 
 #include "making/generate/Thicken.h"
 #include "making/generate/UniqueBoard.h"
-#include "rules/Replay.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
+#include "support/ClearsTheBoard.h"
 
 namespace pebblewalk {
 namespace {
@@ -26,11 +26,7 @@ constexpr std::int32_t Stride = 1;
 constexpr std::int32_t Stride = 5;
 #endif
 
-bool Clears(const BoardState& state, const PickUpOrder& order) {
-  return !order.empty() &&
-         ReplayClears(state.Board, {state.Cols, state.Rows}, {{-1, -1}, order.front()},
-                      {order.begin() + 1, order.end()});
-}
+using testdata::ClearsTheBoard;
 
 OneWayBoard Grown(std::int32_t size, std::int32_t stones, std::uint64_t seed) {
   Random random(seed);
@@ -68,7 +64,7 @@ TEST(StoneOnTheWay, AgreesWithTheCounterOnEveryPlace) {
           EXPECT_EQ(count.count, expected)
               << size << " seed " << seed << " at " << at.x << " " << at.y;
           if (check.verdict == Verdict::One) {
-            EXPECT_TRUE(Clears(board, check.way));
+            EXPECT_TRUE(ClearsTheBoard(board, check.way));
             EXPECT_EQ(check.way[check.index], at);
           }
         }
@@ -119,7 +115,7 @@ TEST(StoneOnTheWay, ThickenedBoardsHaveOneWayWithAnyThreads) {
                                    report, {}, threads);
         ASSERT_TRUE(board) << size << " seed " << seed;
         EXPECT_EQ(board->way.size(), static_cast<std::size_t>(stones));
-        EXPECT_TRUE(Clears(board->board, board->way));
+        EXPECT_TRUE(ClearsTheBoard(board->board, board->way));
         if (first) {
           EXPECT_EQ(board->board.Board, first->Board) << size << " seed " << seed;
           continue;

@@ -7,18 +7,14 @@
 #include <utility>
 
 #include "making/generate/Generate.h"
-#include "rules/Replay.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
+#include "support/ClearsTheBoard.h"
 
 namespace pebblewalk {
 namespace {
 
-bool ClearsTheBoard(const BoardState& state, const PickUpOrder& order) {
-  if (order.empty()) return false;
-  return ReplayClears(state.Board, {state.Cols, state.Rows}, {{-1, -1}, order.front()},
-                      {order.begin() + 1, order.end()});
-}
+using testdata::ClearsTheBoard;
 
 // At the sizes of the published collections' largest: the stones asked for, one way as the
 // decision finds it, and the same seed gives the same board.

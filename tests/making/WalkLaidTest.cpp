@@ -6,7 +6,7 @@
 
 #include "making/generate/WalkLaid.h"
 #include "rules/Heading.h"
-#include "rules/Replay.h"
+#include "support/ClearsTheBoard.h"
 
 namespace pebblewalk {
 namespace {
@@ -38,9 +38,7 @@ TEST_P(WalkLaidTest, TheWalkClearsItsBoard) {
           << "seed " << seed << " move " << i;
     const BoardState board = BoardWithStones(size, walk);
     if (walk.size() == 1) continue;  // a lone stone is no game
-    EXPECT_TRUE(ReplayClears(board.Board, {size, size}, {{-1, -1}, walk.front()},
-                             {walk.begin() + 1, walk.end()}))
-        << "seed " << seed;
+    EXPECT_TRUE(testdata::ClearsTheBoard(board, walk)) << "seed " << seed;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/SequenceCount.h"
+#include "support/ClearsTheBoard.h"
 #include "support/FakeDialogs.h"
 
 namespace pebblewalk {
@@ -128,13 +129,7 @@ TEST(WayCount, CountsEveryPickUpOrderOfTheGameOnce) {
   EXPECT_GT(several, 50);
 }
 
-// A pick-up order played as moves from stone to stone: each next stone lies on a line with the
-// last, so each step is a move of its own.
-bool ClearsTheBoard(const BoardState& state, const PickUpOrder& order) {
-  if (order.empty()) return false;
-  return ReplayClears(state.Board, {state.Cols, state.Rows}, {{-1, -1}, order.front()},
-                      {order.begin() + 1, order.end()});
-}
+using testdata::ClearsTheBoard;
 
 // Stones laid along a walk of 20 to 30 stones, now and then with one taken away or one added:
 // the counter still finishes there, and every answer comes up.
