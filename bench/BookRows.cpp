@@ -11,21 +11,22 @@ namespace pebblewalk::bench {
 
 namespace {
 
-const std::optional<Book>& DefaultBook() {
-  static const std::optional<Book> book = MakeBook({});
+// The book the make row made, for the print row after it; made there if that row did not run.
+std::optional<Book>& DefaultBook() {
+  static std::optional<Book> book;
   return book;
 }
 
 void MakeDefaultBook(benchmark::State& st) {
   for (auto _ : st) {
-    const std::optional<Book> book = MakeBook({});
-    if (!book) st.SkipWithError("no book");
-    benchmark::DoNotOptimize(book);
+    DefaultBook() = MakeBook({});
+    if (!DefaultBook()) st.SkipWithError("no book");
   }
 }
 
 void PrintDefaultBook(benchmark::State& st) {
-  const std::optional<Book>& book = DefaultBook();
+  std::optional<Book>& book = DefaultBook();
+  if (!book) book = MakeBook({});
   if (!book) {
     st.SkipWithError("no book");
     return;

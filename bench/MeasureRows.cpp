@@ -15,6 +15,7 @@
 #include "BuiltInLayouts.h"
 #include "making/Random.h"
 #include "making/generate/Generate.h"
+#include "making/generate/WalkLaid.h"
 #include "making/measures/Measures.h"
 #include "solver/hint/Hint.h"
 
@@ -78,14 +79,10 @@ BoardState BlockOf28(Random& random) {
   std::vector<Coord> cells;
   for (std::int32_t x = 1; x <= 7; ++x)
     for (std::int32_t y = 1; y <= 7; ++y) cells.push_back({x, y});
-  BoardState state;
-  state.SetSize(8);
-  for (std::size_t i = 0; i < 28; ++i) {
+  for (std::size_t i = 0; i < 28; ++i)
     std::swap(cells[i], cells[i + random.Below(cells.size() - i)]);
-    SetCell(state.Board, cells[i].x, cells[i].y, true);
-  }
-  state.EnterPlayWaitingForStart();
-  return state;
+  cells.resize(28);
+  return BoardWithStones(8, cells);
 }
 
 // The first board of BlockOf28 from `seed` on that can be cleared from two or three stones only.

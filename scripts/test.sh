@@ -16,11 +16,16 @@ results=
 for preset in $presets; do
   echo "=== $preset: configure and build"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$jobs"
-  echo "=== $preset: test"
   junit=$root/build/$preset/ctest-results.xml
   # A file left by an earlier run must not stand in for this one.
   rm -f "$junit"
+  # A build that fails still ends in the summary, where its missing results count as a failure.
+  if ! cmake --build --preset "$preset" -j"$jobs"; then
+    status=1
+    results="$results $preset=$junit"
+    continue
+  fi
+  echo "=== $preset: test"
   ctest --preset "$preset" -j"$jobs" --output-junit "$junit" || status=1
   results="$results $preset=$junit"
 done

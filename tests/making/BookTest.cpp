@@ -14,6 +14,7 @@
 #include "making/book/BoardSymmetry.h"
 #include "making/book/BookIndex.h"
 #include "making/book/MakeBook.h"
+#include "making/generate/WalkLaid.h"
 #include "puzzles/PuzzleFile.h"
 #include "solver/common/TimeLimit.h"
 #include "solver/ways/OneWay.h"
@@ -36,13 +37,6 @@ const std::vector<BookSection> SmallPlan = {{6, 8, 4}, {7, 10, 3}, {9, 15, 2}};
 const Book& SmallBook() {
   static const Book book = *MakeBook({.seed = 5, .threads = 2, .plan = SmallPlan});
   return book;
-}
-
-BoardState BoardWith(std::int32_t size, const std::vector<Coord>& stones) {
-  BoardState board;
-  board.SetSize(size);
-  for (const Coord c : stones) SetCell(board.Board, c.x, c.y, true);
-  return board;
 }
 
 struct PlanCase {
@@ -87,7 +81,7 @@ TEST(BoardSymmetry, TheEightTurnsAndMirrorsOfABoardShareOneKey) {
   // An L of three stones and a lone one on a board of size 7: no symmetry maps it to itself, so
   // its eight images are eight different boards.
   const std::vector<Coord> stones = {{1, 1}, {1, 2}, {2, 1}, {5, 4}};
-  const SymmetryKey key = CanonicalStones(BoardWith(7, stones));
+  const SymmetryKey key = CanonicalStones(BoardWithStones(7, stones));
   std::set<SymmetryKey> images;
   for (int s = 0; s < 8; ++s) {
     std::vector<Coord> image;
@@ -100,15 +94,15 @@ TEST(BoardSymmetry, TheEightTurnsAndMirrorsOfABoardShareOneKey) {
     std::ranges::sort(image,
                       [](Coord a, Coord b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
     images.insert({7, image});
-    EXPECT_EQ(CanonicalStones(BoardWith(7, image)), key) << "symmetry " << s;
+    EXPECT_EQ(CanonicalStones(BoardWithStones(7, image)), key) << "symmetry " << s;
   }
   EXPECT_EQ(images.size(), 8u);
-  EXPECT_FALSE(CanonicalStones(BoardWith(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})) == key);
+  EXPECT_FALSE(CanonicalStones(BoardWithStones(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})) == key);
   // How far apart: a mirror image is the same board, one stone moved is two stones apart.
-  const BoardState board = BoardWith(7, stones);
-  EXPECT_EQ(StonesApart(board, BoardWith(7, {{6, 1}, {6, 2}, {5, 1}, {2, 4}})), 0);
-  EXPECT_EQ(StonesApart(board, BoardWith(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})), 2);
-  EXPECT_EQ(StonesApart(board, BoardWith(7, {{3, 3}, {3, 4}, {4, 3}, {4, 4}})), 8);
+  const BoardState board = BoardWithStones(7, stones);
+  EXPECT_EQ(StonesApart(board, BoardWithStones(7, {{6, 1}, {6, 2}, {5, 1}, {2, 4}})), 0);
+  EXPECT_EQ(StonesApart(board, BoardWithStones(7, {{1, 1}, {1, 2}, {2, 1}, {5, 5}})), 2);
+  EXPECT_EQ(StonesApart(board, BoardWithStones(7, {{3, 3}, {3, 4}, {4, 3}, {4, 4}})), 8);
 }
 
 TEST(Book, EveryPuzzleHasOneWayAndNoTwoAreTheSameOrNeighbours) {

@@ -11,6 +11,7 @@
 #include "board/Picture.h"
 #include "board/StoneCircle.h"
 #include "board/WalkDiagram.h"
+#include "making/generate/WalkLaid.h"
 #include "print/BookLayout.h"
 #include "print/BookPdf.h"
 
@@ -21,10 +22,8 @@ namespace {
 Book OnePuzzleBook() {
   BookPuzzle puzzle;
   puzzle.number = 1;
-  puzzle.board.SetSize(6);
   puzzle.way = {{1, 1}, {3, 1}, {3, 3}};
-  for (const Coord c : puzzle.way) SetCell(puzzle.board.Board, c.x, c.y, true);
-  puzzle.board.EnterPlayWaitingForStart();
+  puzzle.board = BoardWithStones(6, puzzle.way);
   Book book;
   book.sections = {{6, 3, 1}};
   book.puzzles = {puzzle};
@@ -102,7 +101,7 @@ TEST(BookPage, DrawsEachBoardWhereTheLayoutPutsIt) {
         EXPECT_TRUE(Dark(PixelAt(page, slot, {circle.x, circle.y - circle.ry})));
       } else {
         const DiagramPoint crossing{*GridLinePixel(x, BoardPictureSide, board.Cols) + 0.5,
-                             *GridLinePixel(y, BoardPictureSide, board.Rows) + 0.5};
+                                    *GridLinePixel(y, BoardPictureSide, board.Rows) + 0.5};
         EXPECT_TRUE(Dark(PixelAt(page, slot, crossing)));
         // The middle of a cell is the white ground.
         EXPECT_TRUE(White(PixelAt(page, slot, {crossing.x + 40, crossing.y + 40})));
@@ -129,8 +128,7 @@ TEST(BookPage, NumbersEveryStoneOfTheSolutionAndDrawsItsMoves) {
     SCOPED_TRACE(label.number);
     bool ink = false;
     for (const GlyphStroke& stroke : label.strokes)
-      for (const GlyphPoint p : stroke)
-        ink = ink || !White(PixelAt(page, slot, {p.x, p.y}));
+      for (const GlyphPoint p : stroke) ink = ink || !White(PixelAt(page, slot, {p.x, p.y}));
     EXPECT_TRUE(ink);
   }
   // Each move's shaft, halfway along, in its colour.
