@@ -12,6 +12,7 @@
 #include "cli/HelpText.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
+#include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
 #include "cli/ResultText.h"
@@ -20,7 +21,6 @@
 #include "making/generate/Reach.h"
 #include "making/measures/Measures.h"
 #include "puzzles/PuzzleFile.h"
-#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
@@ -35,18 +35,6 @@ constexpr const char* VersionText = PEBBLEWALK_VERSION;
 // The JSON fields of hint's position and solve's walk.
 constexpr std::string_view HintField = "hint";
 constexpr std::string_view WalkField = "walk";
-
-// Loads the file or reports it; the state is empty when the command must end with status 2.
-std::optional<BoardState> Load(const CliOptions& options, std::ostream& err,
-                               PuzzleReadResult* read = nullptr) {
-  StrictLoad load = LoadPuzzleStrictly(options.file);
-  if (!load.state) {
-    err << load.error << '\n';
-    return std::nullopt;
-  }
-  if (read != nullptr) *read = std::move(load.read);
-  return load.state;
-}
 
 // The position the hint is asked about: the loaded board waiting for the start, the game that
 // --moves plays on it, or the board as it stands --at the given positions.
@@ -118,7 +106,7 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
 }  // namespace
 
 int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> loaded = Load(options, err);
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
   if (!loaded) return ExitBadInput;
   const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
@@ -131,7 +119,7 @@ int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> loaded = Load(options, err);
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
   if (!loaded) return ExitBadInput;
   const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
@@ -188,7 +176,7 @@ void Measure(const BoardState& state, const SearchControl& control, CheckReport&
 
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   PuzzleReadResult read;
-  const std::optional<BoardState> state = Load(options, err, &read);
+  const std::optional<BoardState> state = LoadOrReport(options, err, &read);
   if (!state) return ExitBadInput;
   RunStats run;
   CheckReport report = DescribeBoard(*state, read);

@@ -8,12 +8,12 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
+#include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
 #include "cli/ResultText.h"
 #include "making/mend/Mend.h"
 #include "puzzles/PuzzleFile.h"
-#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk {
@@ -147,11 +147,8 @@ int StatusOf(const MendResult& result) {
 }  // namespace
 
 int RunMend(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const StrictLoad load = LoadPuzzleStrictly(options.file);
-  if (!load.state) {
-    err << load.error << '\n';
-    return ExitBadInput;
-  }
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
+  if (!loaded) return ExitBadInput;
   const TimeLimit limit(options.timeLimit.value_or(DefaultMendSeconds));
   ProgressLine progress(err, options.progressColumns);
   MendRequest request{.cancel = limit.Flag()};
@@ -161,7 +158,7 @@ int RunMend(const CliOptions& options, std::ostream& out, std::ostream& err) {
                   (done.stones == 1 ? " stone" : " stones") + " decided, " +
                   std::to_string(done.ones) + " leave one way");
   };
-  const MendResult result = Mend(*load.state, request);
+  const MendResult result = Mend(*loaded, request);
   progress.Clear();
   const bool puzzleOnStandardOutput = options.output == StandardOutputName;
   if (options.json) {
