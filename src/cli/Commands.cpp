@@ -15,6 +15,7 @@
 #include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
+#include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
 #include "making/generate/Generate.h"
@@ -76,11 +77,7 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
                                                           : ExitStopped;
   if (options.json) {
     JsonObject json;
-    if (outcome == HintOutcome::Stopped) {
-      json.Null("clearable");
-    } else {
-      json.Bool("clearable", outcome == HintOutcome::Mark);
-    }
+    AddClearable(json, outcome == HintOutcome::Stopped, outcome == HintOutcome::Mark);
     if (outcome == HintOutcome::Mark && field == HintField)
       json.Position(field, positions.front());
     else if (outcome == HintOutcome::Mark)

@@ -11,6 +11,7 @@
 #include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
+#include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 #include "making/mend/Mend.h"
 #include "puzzles/PuzzleFile.h"
@@ -62,9 +63,7 @@ void WriteText(const MendResult& result, std::ostream& out) {
     return;
   }
   if (given.verdict == Verdict::Several) {
-    const std::size_t k = given.parting;
-    out << "ways to clear: 2 or more\nfirst two ways part at pick-up " << k + 1 << ": "
-        << Position(given.ways[0][k]) << " or " << Position(given.ways[1][k]) << '\n';
+    out << "ways to clear: 2 or more\n" << PartingText(given.ways, given.parting) << '\n';
     const std::string stones = result.stones == 2 ? "two stones" : "one stone";
     if (result.proposals.empty()) {
       if (result.stopped) {
@@ -95,18 +94,11 @@ std::vector<Coord> EditsOf(const BoardChange& change, StoneEdit::Kind kind) {
 void WriteJson(const MendResult& result, std::ostream& out) {
   const OneWayCheck& given = result.given;
   JsonObject json;
-  if (given.verdict == Verdict::Stopped) {
-    json.Null("clearable");
-  } else {
-    json.Bool("clearable", given.verdict != Verdict::None);
-  }
-  if (given.verdict != Verdict::Stopped) {
-    JsonObject ways;
-    ways.Unsigned("count", given.ways.size()).Bool("exact", given.verdict != Verdict::Several);
-    if (!given.ways.empty()) ways.PositionLists("found", given.ways);
-    if (given.verdict == Verdict::Several) ways.Unsigned("partsAt", given.parting + 1);
-    json.Object("ways", ways);
-  }
+  AddClearable(json, given.verdict == Verdict::Stopped, given.verdict != Verdict::None);
+  // Unless stopped, the ways are all there are (One, None) or two of several, which part.
+  if (given.verdict != Verdict::Stopped)
+    json.Object("ways", WaysJson(given.ways.size(), given.verdict != Verdict::Several, given.ways,
+                                 given.parting));
   std::vector<JsonObject> proposals;
   for (const MendProposal& p : result.proposals) {
     JsonObject proposal;
