@@ -145,9 +145,7 @@ void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::o
         .Bool("exact", m.exact);
     json.Object("measures", measures);
   }
-  const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
-                       report.measuresStopped;
-  json.Bool("stopped", stopped);
+  json.Bool("stopped", report.Stopped());
   out << json.Text() << '\n';
 }
 

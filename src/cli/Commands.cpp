@@ -198,9 +198,7 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   int status = ExitDone;
   if (report.hint->outcome == HintOutcome::Unsolvable) status = ExitUnsolvable;
-  if (report.hint->outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
-      report.measuresStopped)
-    status = ExitStopped;
+  if (report.Stopped()) status = ExitStopped;
   return Finish(options, run, err, status);
 }
 
