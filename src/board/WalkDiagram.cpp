@@ -74,7 +74,7 @@ DiagramLabel Label(std::size_t number, DiagramPoint centre, double height, Diagr
   for (const char digit : text) {
     for (const GlyphStroke& stroke : DigitStrokes(digit)) {
       GlyphStroke placed;
-      for (const GlyphPoint p : stroke) placed.push_back({x + p.x * height, y + p.y * height});
+      for (const DiagramPoint p : stroke) placed.push_back({x + p.x * height, y + p.y * height});
       label.strokes.push_back(std::move(placed));
     }
     x += (DigitWidth + DigitSpace) * height;

@@ -102,7 +102,7 @@ TEST(BookPage, DrawsEachBoardWhereTheLayoutPutsIt) {
         EXPECT_TRUE(Dark(PixelAt(page, slot, {circle.x, circle.y - circle.ry})));
       } else {
         const DiagramPoint crossing{*GridLinePixel(x, BoardPictureSide, board.Cols) + 0.5,
-                             *GridLinePixel(y, BoardPictureSide, board.Rows) + 0.5};
+                                    *GridLinePixel(y, BoardPictureSide, board.Rows) + 0.5};
         EXPECT_TRUE(Dark(PixelAt(page, slot, crossing)));
         // The middle of a cell is the white ground.
         EXPECT_TRUE(White(PixelAt(page, slot, {crossing.x + 40, crossing.y + 40})));
@@ -129,8 +129,7 @@ TEST(BookPage, NumbersEveryStoneOfTheSolutionAndDrawsItsMoves) {
     SCOPED_TRACE(label.number);
     bool ink = false;
     for (const GlyphStroke& stroke : label.strokes)
-      for (const GlyphPoint p : stroke)
-        ink = ink || !White(PixelAt(page, slot, {p.x, p.y}));
+      for (const DiagramPoint p : stroke) ink = ink || !White(PixelAt(page, slot, p));
     EXPECT_TRUE(ink);
   }
   // Each move's shaft, halfway along, in its colour.
