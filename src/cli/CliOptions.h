@@ -10,6 +10,7 @@
 
 #include "board/BoardState.h"
 #include "making/book/BookPlan.h"
+#include "print/Paper.h"
 
 namespace pebblewalk {
 
@@ -46,7 +47,7 @@ struct CliOptions {
   bool solution = false;              // render --solution, for an SVG
   std::optional<std::string> format;  // render --format, else the output's extension
   int puzzles = DefaultBookPuzzles;   // book
-  std::string paper = "a4";           // book --paper
+  std::optional<Paper> paper = Paper::A4;  // book --paper; none for a name no paper has
   int progressColumns = 0;  // the width of the terminal on standard error; 0: none, no progress
 
   bool Given(std::string_view name) const { return given.contains(name); }
