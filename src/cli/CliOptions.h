@@ -44,7 +44,7 @@ struct CliOptions {
   bool unique = false;                      // generate
   std::optional<std::string> output;  // generate, mend, render, book -o (StandardOutputName too)
   std::optional<int> scale;           // render --scale, for a PNG
-  bool solution = false;              // render --solution, for an SVG
+  bool solution = false;              // render --solution, drawn on the SVG or PNG
   std::optional<std::string> format;  // render --format, else the output's extension
   int puzzles = DefaultBookPuzzles;   // book
   std::optional<Paper> paper = Paper::A4;  // book --paper; none for a name no paper has
