@@ -7,16 +7,16 @@ namespace pebblewalk {
 namespace {
 
 // The shapes are drawn on a grid 6 across and 10 down, scaled to the box when read.
-GlyphStroke Stroke(std::initializer_list<GlyphPoint> grid) {
+GlyphStroke Stroke(std::initializer_list<DiagramPoint> grid) {
   GlyphStroke stroke;
-  for (const GlyphPoint p : grid) stroke.push_back({p.x * DigitWidth / 6, p.y / 10});
+  for (const DiagramPoint p : grid) stroke.push_back({p.x * DigitWidth / 6, p.y / 10});
   return stroke;
 }
 
 // A six turned half round: the nine.
 GlyphStroke Turned(const GlyphStroke& stroke) {
   GlyphStroke turned;
-  for (const GlyphPoint p : stroke) turned.push_back({DigitWidth - p.x, 1 - p.y});
+  for (const DiagramPoint p : stroke) turned.push_back({DigitWidth - p.x, 1 - p.y});
   return turned;
 }
 

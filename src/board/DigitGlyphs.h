@@ -2,15 +2,12 @@
 
 #include <vector>
 
+#include "board/DiagramPoint.h"
+
 namespace pebblewalk {
 
-struct GlyphPoint {
-  double x = 0;
-  double y = 0;
-};
-
 // One stroke of a glyph: a polyline the pen follows, with round ends and corners.
-using GlyphStroke = std::vector<GlyphPoint>;
+using GlyphStroke = std::vector<DiagramPoint>;
 
 // The digits of the walk's move numbers as pen strokes, so that a picture in any format draws
 // the same shapes and their extent is known exactly, whatever fonts a viewer has. A digit's

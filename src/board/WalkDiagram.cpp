@@ -74,7 +74,7 @@ DiagramLabel Label(std::size_t number, DiagramPoint centre, double height, Diagr
   for (const char digit : text) {
     for (const GlyphStroke& stroke : DigitStrokes(digit)) {
       GlyphStroke placed;
-      for (const GlyphPoint p : stroke) placed.push_back({x + p.x * height, y + p.y * height});
+      for (const DiagramPoint p : stroke) placed.push_back({x + p.x * height, y + p.y * height});
       label.strokes.push_back(std::move(placed));
     }
     x += (DigitWidth + DigitSpace) * height;
@@ -119,10 +119,10 @@ DiagramArrow Arrow(std::size_t number, DiagramPoint from, DiagramPoint to, Exten
 
 std::optional<WalkDiagram> DiagramOfWalk(const BoardState& state, int width, int height,
                                          std::span<const Coord> walk) {
+  // A stone's circle is missing only on a board without cells, and then for every stone alike.
+  if (walk.empty() || state.Cols < 1 || state.Rows < 1) return std::nullopt;
   std::vector<StoneCircle> circles;
-  for (const Coord c : walk)
-    if (const auto circle = StoneCircleAt(state, c, width, height)) circles.push_back(*circle);
-  if (circles.size() != walk.size() || circles.empty()) return std::nullopt;
+  for (const Coord c : walk) circles.push_back(*StoneCircleAt(state, c, width, height));
   const double cell =
       std::min(width / static_cast<double>(state.Cols), height / static_cast<double>(state.Rows));
   double radius = circles.front().rx;

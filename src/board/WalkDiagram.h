@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardState.h"
+#include "board/DiagramPoint.h"
 #include "board/DigitGlyphs.h"
 
 namespace pebblewalk {
@@ -18,11 +19,6 @@ struct DiagramColour {
   std::uint8_t red = 0;
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
-};
-
-struct DiagramPoint {
-  double x = 0;
-  double y = 0;
 };
 
 // The ring inside the starting stone.

@@ -127,7 +127,7 @@ std::string Apply(CliOptions& options, std::string_view name, const std::string&
     return "";
   }
   if (name == "--paper") {
-    options.paper = value;
+    options.paper = PaperNamed(value);
     return "";
   }
   if (name == "--format") {

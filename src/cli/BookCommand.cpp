@@ -15,7 +15,7 @@ namespace pebblewalk {
 
 std::string ValidateBook(const CliOptions& options) {
   if (!options.output || *options.output == StandardOutputName) return "book needs -o DIR";
-  if (!PaperNamed(options.paper)) return "--paper needs a4 or letter";
+  if (!options.paper) return "--paper needs a4 or letter";
   return "";
 }
 
@@ -42,7 +42,7 @@ int RunBook(const CliOptions& options, std::ostream&, std::ostream& err) {
         << '\n';
     return ExitUnsolvable;
   }
-  const std::optional<std::string> pdf = BookPdf(*book, *PaperNamed(options.paper));
+  const std::optional<std::string> pdf = BookPdf(*book, *options.paper);
   if (!pdf) {
     err << *options.output << ": the printed book could not be made\n";
     return ExitBadInput;

@@ -21,15 +21,6 @@ std::string Why(int error) {
   return std::strerror(error);
 }
 
-// Flushes a folder's entries to the disk, so that a rename into it survives a power cut.
-bool FlushFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno == EACCES;  // a folder we may write but not read stays unflushed
-  const bool flushed = ::fsync(fd) == 0;
-  ::close(fd);
-  return flushed;
-}
-
 }  // namespace
 
 NewFolder::NewFolder(std::string target) : target_(std::move(target)) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/JsonObject.h"
+#include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 
 namespace pebblewalk {
@@ -109,9 +110,7 @@ void WriteVerdictText(const CheckReport& report, const CliOptions& options, std:
     out << '\n';
   }
   if (report.found.size() >= 2) {
-    const std::size_t k = report.parting;
-    out << "first two ways part at pick-up " << k + 1 << ": " << Position(report.found[0][k])
-        << " or " << Position(report.found[1][k]) << '\n';
+    out << PartingText(report.found, report.parting) << '\n';
   }
   WriteMeasuresText(report, out);
 }
@@ -126,21 +125,13 @@ void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::o
       .Positions("notDrawn", report.undrawn)
       .Positions("outsideSearch", report.outside);
   const HintOutcome outcome = report.hint->outcome;
-  if (outcome == HintOutcome::Stopped) {
-    json.Null("clearable");
-  } else {
-    json.Bool("clearable", outcome == HintOutcome::Mark);
-  }
+  AddClearable(json, outcome == HintOutcome::Stopped, outcome == HintOutcome::Mark);
   if (outcome == HintOutcome::Mark) json.Position("start", report.hint->at);
   if (outcome == HintOutcome::Unsolvable && options.count)
     json.Object("ways", JsonObject().Unsigned("count", 0).Bool("exact", true));
   if (report.ways) {
     const bool exact = !report.ways->stopped && report.ways->count < options.max;
-    JsonObject ways;
-    ways.Unsigned("count", WaysKnown(*report.ways)).Bool("exact", exact);
-    if (!report.found.empty()) ways.PositionLists("found", report.found);
-    if (report.found.size() >= 2) ways.Unsigned("partsAt", report.parting + 1);
-    json.Object("ways", ways);
+    json.Object("ways", WaysJson(WaysKnown(*report.ways), exact, report.found, report.parting));
   }
   if (report.measures) {
     const BoardMeasures& m = *report.measures;
@@ -154,9 +145,7 @@ void WriteCheckJson(const CheckReport& report, const CliOptions& options, std::o
         .Bool("exact", m.exact);
     json.Object("measures", measures);
   }
-  const bool stopped = outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
-                       report.measuresStopped;
-  json.Bool("stopped", stopped);
+  json.Bool("stopped", report.Stopped());
   out << json.Text() << '\n';
 }
 

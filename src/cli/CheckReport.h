@@ -34,6 +34,12 @@ struct CheckReport {
   // stopped them.
   std::optional<BoardMeasures> measures;
   bool measuresStopped = false;
+
+  // Whether the time limit stopped any of the searches.
+  bool Stopped() const {
+    return (hint && hint->outcome == HintOutcome::Stopped) || (ways && ways->stopped) ||
+           measuresStopped;
+  }
 };
 
 // What the file holds; the searches are the caller's.

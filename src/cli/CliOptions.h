@@ -10,6 +10,7 @@
 
 #include "board/BoardState.h"
 #include "making/book/BookPlan.h"
+#include "print/Paper.h"
 
 namespace pebblewalk {
 
@@ -43,10 +44,10 @@ struct CliOptions {
   bool unique = false;                      // generate
   std::optional<std::string> output;  // generate, mend, render, book -o (StandardOutputName too)
   std::optional<int> scale;           // render --scale, for a PNG
-  bool solution = false;              // render --solution, for an SVG
+  bool solution = false;              // render --solution, drawn on the SVG or PNG
   std::optional<std::string> format;  // render --format, else the output's extension
   int puzzles = DefaultBookPuzzles;   // book
-  std::string paper = "a4";           // book --paper
+  std::optional<Paper> paper = Paper::A4;  // book --paper; none for a name no paper has
   int progressColumns = 0;  // the width of the terminal on standard error; 0: none, no progress
 
   bool Given(std::string_view name) const { return given.contains(name); }

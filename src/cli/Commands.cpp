@@ -12,15 +12,16 @@
 #include "cli/HelpText.h"
 #include "cli/HintSequence.h"
 #include "cli/JsonObject.h"
+#include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
+#include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 #include "cli/RunStats.h"
 #include "making/generate/Generate.h"
 #include "making/generate/Reach.h"
 #include "making/measures/Measures.h"
 #include "puzzles/PuzzleFile.h"
-#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 #include "solver/hint/Hint.h"
 #include "solver/ways/OneWay.h"
@@ -35,18 +36,6 @@ constexpr const char* VersionText = PEBBLEWALK_VERSION;
 // The JSON fields of hint's position and solve's walk.
 constexpr std::string_view HintField = "hint";
 constexpr std::string_view WalkField = "walk";
-
-// Loads the file or reports it; the state is empty when the command must end with status 2.
-std::optional<BoardState> Load(const CliOptions& options, std::ostream& err,
-                               PuzzleReadResult* read = nullptr) {
-  StrictLoad load = LoadPuzzleStrictly(options.file);
-  if (!load.state) {
-    err << load.error << '\n';
-    return std::nullopt;
-  }
-  if (read != nullptr) *read = std::move(load.read);
-  return load.state;
-}
 
 // The position the hint is asked about: the loaded board waiting for the start, the game that
 // --moves plays on it, or the board as it stands --at the given positions.
@@ -88,11 +77,7 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
                                                           : ExitStopped;
   if (options.json) {
     JsonObject json;
-    if (outcome == HintOutcome::Stopped) {
-      json.Null("clearable");
-    } else {
-      json.Bool("clearable", outcome == HintOutcome::Mark);
-    }
+    AddClearable(json, outcome == HintOutcome::Stopped, outcome == HintOutcome::Mark);
     if (outcome == HintOutcome::Mark && field == HintField)
       json.Position(field, positions.front());
     else if (outcome == HintOutcome::Mark)
@@ -118,7 +103,7 @@ int Report(const CliOptions& options, const RunStats& run, HintOutcome outcome,
 }  // namespace
 
 int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> loaded = Load(options, err);
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
   if (!loaded) return ExitBadInput;
   const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
@@ -131,7 +116,7 @@ int RunHint(const CliOptions& options, std::ostream& out, std::ostream& err) {
 }
 
 int RunSolve(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<BoardState> loaded = Load(options, err);
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
   if (!loaded) return ExitBadInput;
   const std::optional<BoardState> state = GameToHint(options, *loaded, err);
   if (!state) return ExitBadInput;
@@ -188,7 +173,7 @@ void Measure(const BoardState& state, const SearchControl& control, CheckReport&
 
 int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   PuzzleReadResult read;
-  const std::optional<BoardState> state = Load(options, err, &read);
+  const std::optional<BoardState> state = LoadOrReport(options, err, &read);
   if (!state) return ExitBadInput;
   RunStats run;
   CheckReport report = DescribeBoard(*state, read);
@@ -213,9 +198,7 @@ int RunCheck(const CliOptions& options, std::ostream& out, std::ostream& err) {
   }
   int status = ExitDone;
   if (report.hint->outcome == HintOutcome::Unsolvable) status = ExitUnsolvable;
-  if (report.hint->outcome == HintOutcome::Stopped || (report.ways && report.ways->stopped) ||
-      report.measuresStopped)
-    status = ExitStopped;
+  if (report.Stopped()) status = ExitStopped;
   return Finish(options, run, err, status);
 }
 

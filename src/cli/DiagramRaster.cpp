@@ -150,11 +150,10 @@ void PaintDiagram(RgbImage& image, const WalkDiagram& diagram, int scale) {
     Shape strokes;
     for (const GlyphStroke& stroke : label.strokes)
       for (std::size_t i = 0; i < stroke.size(); ++i) {
-        const DiagramPoint p = Scaled({stroke[i].x, stroke[i].y}, s);
+        const DiagramPoint p = Scaled(stroke[i], s);
         strokes.Add(EllipseOutline(p, pen / 2, pen / 2));
         if (i == 0) continue;
-        if (Contour band = SegmentOutline(Scaled({stroke[i - 1].x, stroke[i - 1].y}, s), p, pen);
-            !band.empty())
+        if (Contour band = SegmentOutline(Scaled(stroke[i - 1], s), p, pen); !band.empty())
           strokes.Add(std::move(band));
       }
     Fill(image, strokes, label.colour);

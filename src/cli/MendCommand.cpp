@@ -8,12 +8,13 @@
 
 #include "cli/Commands.h"
 #include "cli/JsonObject.h"
+#include "cli/LoadPuzzle.h"
 #include "cli/OutputFile.h"
 #include "cli/ProgressLine.h"
+#include "cli/ResultJson.h"
 #include "cli/ResultText.h"
 #include "making/mend/Mend.h"
 #include "puzzles/PuzzleFile.h"
-#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk {
@@ -62,9 +63,7 @@ void WriteText(const MendResult& result, std::ostream& out) {
     return;
   }
   if (given.verdict == Verdict::Several) {
-    const std::size_t k = given.parting;
-    out << "ways to clear: 2 or more\nfirst two ways part at pick-up " << k + 1 << ": "
-        << Position(given.ways[0][k]) << " or " << Position(given.ways[1][k]) << '\n';
+    out << "ways to clear: 2 or more\n" << PartingText(given.ways, given.parting) << '\n';
     const std::string stones = result.stones == 2 ? "two stones" : "one stone";
     if (result.proposals.empty()) {
       if (result.stopped) {
@@ -95,18 +94,11 @@ std::vector<Coord> EditsOf(const BoardChange& change, StoneEdit::Kind kind) {
 void WriteJson(const MendResult& result, std::ostream& out) {
   const OneWayCheck& given = result.given;
   JsonObject json;
-  if (given.verdict == Verdict::Stopped) {
-    json.Null("clearable");
-  } else {
-    json.Bool("clearable", given.verdict != Verdict::None);
-  }
-  if (given.verdict != Verdict::Stopped) {
-    JsonObject ways;
-    ways.Unsigned("count", given.ways.size()).Bool("exact", given.verdict != Verdict::Several);
-    if (!given.ways.empty()) ways.PositionLists("found", given.ways);
-    if (given.verdict == Verdict::Several) ways.Unsigned("partsAt", given.parting + 1);
-    json.Object("ways", ways);
-  }
+  AddClearable(json, given.verdict == Verdict::Stopped, given.verdict != Verdict::None);
+  // Unless stopped, the ways are all there are (One, None) or two of several, which part.
+  if (given.verdict != Verdict::Stopped)
+    json.Object("ways", WaysJson(given.ways.size(), given.verdict != Verdict::Several, given.ways,
+                                 given.parting));
   std::vector<JsonObject> proposals;
   for (const MendProposal& p : result.proposals) {
     JsonObject proposal;
@@ -147,11 +139,8 @@ int StatusOf(const MendResult& result) {
 }  // namespace
 
 int RunMend(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  const StrictLoad load = LoadPuzzleStrictly(options.file);
-  if (!load.state) {
-    err << load.error << '\n';
-    return ExitBadInput;
-  }
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
+  if (!loaded) return ExitBadInput;
   const TimeLimit limit(options.timeLimit.value_or(DefaultMendSeconds));
   ProgressLine progress(err, options.progressColumns);
   MendRequest request{.cancel = limit.Flag()};
@@ -161,7 +150,7 @@ int RunMend(const CliOptions& options, std::ostream& out, std::ostream& err) {
                   (done.stones == 1 ? " stone" : " stones") + " decided, " +
                   std::to_string(done.ones) + " leave one way");
   };
-  const MendResult result = Mend(*load.state, request);
+  const MendResult result = Mend(*loaded, request);
   progress.Clear();
   const bool puzzleOnStandardOutput = options.output == StandardOutputName;
   if (options.json) {

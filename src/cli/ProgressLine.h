@@ -24,9 +24,10 @@ class ProgressLine {
   // Removes the line, so what follows starts on a clean line.
   void Clear();
 
+ private:
+  // Since the work began.
   double Seconds() const;
 
- private:
   std::ostream& err_;
   int columns_;
   bool shown_ = false;

@@ -8,14 +8,14 @@
 #include "board/WalkDiagram.h"
 #include "cli/Commands.h"
 #include "cli/DiagramRaster.h"
-#include "cli/HintSequence.h"
-#include "cli/OutputFile.h"
 #include "cli/HelpText.h"
+#include "cli/HintSequence.h"
+#include "cli/LoadPuzzle.h"
+#include "cli/OutputFile.h"
 #include "cli/PictureFormat.h"
 #include "cli/PngWriter.h"
 #include "cli/ResultText.h"
 #include "cli/SvgWriter.h"
-#include "puzzles/StrictLoad.h"
 #include "solver/common/TimeLimit.h"
 
 namespace pebblewalk {
@@ -84,12 +84,9 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
         << TryHelpLine(options.command) << '\n';
     return ExitBadInput;
   }
-  StrictLoad load = LoadPuzzleStrictly(options.file);
-  if (!load.state) {
-    err << load.error << '\n';
-    return ExitBadInput;
-  }
-  const BoardState& state = *load.state;
+  const std::optional<BoardState> loaded = LoadOrReport(options, err);
+  if (!loaded) return ExitBadInput;
+  const BoardState& state = *loaded;
 
   std::vector<Coord> walk;
   if (options.solution) {

@@ -13,4 +13,9 @@ std::string PositionList(const std::vector<Coord>& cells) {
   return text;
 }
 
+std::string PartingText(const std::vector<std::vector<Coord>>& ways, std::size_t parting) {
+  return "first two ways part at pick-up " + std::to_string(parting + 1) + ": " +
+         Position(ways[0][parting]) + " or " + Position(ways[1][parting]);
+}
+
 }  // namespace pebblewalk

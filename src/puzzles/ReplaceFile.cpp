@@ -97,10 +97,9 @@ bool TakeOverOwnerAndMode(FileCalls& calls, int fd, const struct stat& old) {
   return calls.Fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-// Flushes the folder's list of names to the disk, so that a rename in it is not lost. A folder
-// we may write but not read cannot be opened for that, and is left to the system: refusing
-// every save there would help nobody, and the file's own contents are on the disk already.
-bool FlushFolder(FileCalls& calls, const fs::path& folder) {
+}  // namespace
+
+bool FlushFolder(const fs::path& folder, FileCalls& calls) {
   const int fd =
       calls.Open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return errno == EACCES;
@@ -108,6 +107,8 @@ bool FlushFolder(FileCalls& calls, const fs::path& folder) {
   calls.Close(fd);
   return flushed;
 }
+
+namespace {
 
 enum class Replacement { Done, Failed, NotPossible };
 
@@ -132,7 +133,7 @@ Replacement ReplaceThroughTemporary(FileCalls& calls, const fs::path& target,
     calls.Unlink(temporary.c_str());
     return Replacement::Failed;
   }
-  return FlushFolder(calls, target.parent_path()) ? Replacement::Done : Replacement::Failed;
+  return FlushFolder(target.parent_path(), calls) ? Replacement::Done : Replacement::Failed;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,11 @@ namespace pebblewalk {
 // instead of ending the program.
 bool WriteFileReplacing(const std::string& name, std::string_view bytes,
                         FileCalls& calls = SystemFileCalls());
+
+// Flushes the folder's list of names to the disk, so that a rename in it is not lost; an empty
+// path is the current folder. A folder we may write but not read cannot be opened for that, and
+// is left to the system (true): refusing every save there would help nobody, and the files' own
+// contents are on the disk already.
+bool FlushFolder(const std::filesystem::path& folder, FileCalls& calls = SystemFileCalls());
 
 }  // namespace pebblewalk

@@ -128,7 +128,7 @@ TEST(BookPage, NumbersEveryStoneOfTheSolutionAndDrawsItsMoves) {
     SCOPED_TRACE(label.number);
     bool ink = false;
     for (const GlyphStroke& stroke : label.strokes)
-      for (const GlyphPoint p : stroke) ink = ink || !White(PixelAt(page, slot, {p.x, p.y}));
+      for (const DiagramPoint p : stroke) ink = ink || !White(PixelAt(page, slot, p));
     EXPECT_TRUE(ink);
   }
   // Each move's shaft, halfway along, in its colour.
