@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rules/Heading.h"
-#include "solver/hint/Hint.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
@@ -40,28 +40,6 @@ bool IsDeadEnd(const Grid& board, Coord at) {
   int sides = 0;
   for (const Heading way : Directions) sides += NearestStone(board, at, way) ? 1 : 0;
   return sides <= 1;
-}
-
-SearchResult WayGoesOn(const BoardState& shape, const Grid& rest, Coord from, Coord to,
-                       const SearchControl& control, std::uint64_t& nodes) {
-  Grid after = rest;
-  SetCell(after, to.x, to.y, false);
-  if (IsCleared(after)) return SearchResult::Found;  // that move alone ends the way
-  BoardState game = shape;
-  game.Board = rest;
-  game.EnterPlayAt(from, to);
-  HintStats stats;
-  const HintResult hint = FindHint(game, control, &stats);
-  nodes += stats.nodes;
-  switch (hint.outcome) {
-    case HintOutcome::Mark:
-      return SearchResult::Found;
-    case HintOutcome::Unsolvable:
-      return SearchResult::None;
-    case HintOutcome::Stopped:
-      break;
-  }
-  return SearchResult::Stopped;
 }
 
 std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added) {
@@ -115,7 +93,7 @@ StoneOnTheWayCheck CheckStoneOnTheWay(const OneWayBoard& known, Coord added,
   // Every way but the new one found failing: Found and Stopped both end the decision.
   const auto fails = [&](const Grid& stones, Coord from, Coord to) {
     ++check.questions;
-    const SearchResult on = WayGoesOn(shape, stones, from, to, control, check.nodes);
+    const SearchResult on = WayGoesOn(shape, stones, from, to, control, &check.nodes);
     if (on == SearchResult::Found) check.verdict = Verdict::Several;
     return on == SearchResult::None;
   };

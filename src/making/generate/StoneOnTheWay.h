@@ -57,10 +57,4 @@ std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added);
 // end on it, never pass over it or go on from it.
 bool IsDeadEnd(const Grid& board, Coord at);
 
-// Whether a way clears `rest` (the stone at `from` already taken) once the player has moved from
-// `from` onto its stone `to`: Found, None, or Stopped when the hint was. `nodes` grows by the
-// nodes spent.
-SearchResult WayGoesOn(const BoardState& shape, const Grid& rest, Coord from, Coord to,
-                       const SearchControl& control, std::uint64_t& nodes);
-
 }  // namespace pebblewalk

@@ -10,6 +10,7 @@
 #include "rules/Heading.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
@@ -253,7 +254,7 @@ class Growth {
   // Whether no way clears `rest` once the player has moved from `from` to its stone `to`.
   bool NoWayOn(const Grid& rest, Coord from, Coord to) {
     const SearchResult on = WayGoesOn(
-        shape_, rest, from, to, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, nodes_);
+        shape_, rest, from, to, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, &nodes_);
     control_.Tell(report_);
     return on == SearchResult::None;
   }
