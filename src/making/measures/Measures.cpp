@@ -26,19 +26,23 @@ void AddWrong(MeasureSide& side, const WalkTree& tree, int lookAhead) {
   side.lookAhead = std::max(side.lookAhead, lookAhead);
 }
 
+// The budget for the stones in play `stones`.
+std::uint64_t BudgetFor(const Grid& stones) {
+  return CountStones(stones) <= static_cast<std::size_t>(FullCountStones) ? MeasureBudget
+                                                                          : LargeBoardMeasureBudget;
+}
+
 }  // namespace
 
 std::uint64_t MeasureBudgetFor(const BoardState& state) {
-  const Grid stones = InPlay(state).Board;
-  const auto count = std::count_if(stones.begin(), stones.end(), [](auto c) { return c != 0; });
-  return count <= FullCountStones ? MeasureBudget : LargeBoardMeasureBudget;
+  return BudgetFor(InPlay(state).Board);
 }
 
 std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchControl& control,
                                           std::optional<std::uint64_t> allowed) {
   BoardState board = InPlay(given);
   board.EnterPlayWaitingForStart();
-  const std::uint64_t budget = allowed.value_or(MeasureBudgetFor(board));
+  const std::uint64_t budget = allowed.value_or(BudgetFor(board.Board));
   // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
   if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;
   const Reach reach{board.Cols, board.Rows};

@@ -9,11 +9,6 @@ namespace pebblewalk {
 
 namespace {
 
-std::size_t StonesOn(const Grid& board) {
-  return static_cast<std::size_t>(
-      std::count_if(board.begin(), board.end(), [](std::uint8_t cell) { return cell != 0; }));
-}
-
 // Whether `at` lies strictly between `from` and `to`, which share a line.
 bool Between(Coord from, Coord to, Coord at) {
   if (from.x == to.x && at.x == from.x)
@@ -72,7 +67,7 @@ std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b) {
 }
 
 bool ClearsInOrder(const Grid& board, const PickUpOrder& order) {
-  return HeldPickUps(board, order) == order.size() && StonesOn(board) == order.size();
+  return HeldPickUps(board, order) == order.size() && CountStones(board) == order.size();
 }
 
 OneWayCheck DecideChange(const KnownWays& known, std::span<const StoneEdit> change,
