@@ -40,8 +40,7 @@ std::uint64_t MeasureBudgetFor(const BoardState& state) {
 
 std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchControl& control,
                                           std::optional<std::uint64_t> allowed) {
-  BoardState board = InPlay(given);
-  board.EnterPlayWaitingForStart();
+  const BoardState board = WaitingForStart(given);
   const std::uint64_t budget = allowed.value_or(BudgetFor(board.Board));
   // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
   if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;

@@ -41,8 +41,7 @@ bool IsMove(const BoardChange& change) {
 GatheredWays GatherKnownWays(const BoardState& board, std::size_t most,
                              const SearchControl& control) {
   GatheredWays gathered;
-  gathered.known.board = InPlay(board);
-  gathered.known.board.EnterPlayWaitingForStart();
+  gathered.known.board = WaitingForStart(board);
   gathered.check = GatherWays(gathered.known.board, most, control);
   if (gathered.check.verdict != OneWayCheck::Verdict::Stopped)
     gathered.known.ways = gathered.check.ways;

@@ -107,13 +107,6 @@ void WaysOff(const BoardState& start, const PickUpOrder& way, std::size_t most, 
     }
 }
 
-// The board as the decision sees it: the stones in play, waiting for the start.
-BoardState WaitingForStart(const BoardState& given) {
-  BoardState start = InPlay(given);
-  start.EnterPlayWaitingForStart();
-  return start;
-}
-
 // The hint's way W, from the start hint's mark `first` to the cleared board, into `way`; the
 // verdict when there is none or the search was stopped.
 std::optional<Verdict> HintWay(const BoardState& start, const HintResult& first,
