@@ -13,13 +13,6 @@ namespace {
 
 using Verdict = StoneOnTheWayCheck::Verdict;
 
-// Whether `at` lies strictly between `a` and `b` on their line.
-bool Between(Coord a, Coord b, Coord at) {
-  const Heading heading = HeadingOfMove(a, b);
-  return heading != Heading::None && HeadingOfMove(a, at) == heading &&
-         HeadingOfMove(at, b) == heading;
-}
-
 // The other ways on from way[k], the stones before it taken and the player having come along the
 // way: the stones the player could move onto next instead of way[k + 1]. Each is the nearest
 // stone of `rest` in its direction (going further picks that stone up first).
@@ -43,9 +36,7 @@ bool IsDeadEnd(const Grid& board, Coord at) {
 }
 
 std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added) {
-  // The first move over it picks it up; later moves over its place find it gone.
-  for (std::size_t i = 0; i + 1 < way.size(); ++i)
-    if (Between(way[i], way[i + 1], added)) return i + 1;
+  if (const std::optional<std::size_t> over = FirstMoveOver(way, added)) return over;
   if (way.size() < 2) return std::nullopt;
   // Before the first stone, on one of its lines and not back along the way's first move; or
   // after the last one, not back along its last move. CheckStoneOnTheWay sees that nothing lies

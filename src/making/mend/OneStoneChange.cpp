@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "solver/hint/Hint.h"
 
@@ -9,26 +10,13 @@ namespace pebblewalk {
 
 namespace {
 
-// Whether `at` lies strictly between `from` and `to`, which share a line.
-bool Between(Coord from, Coord to, Coord at) {
-  if (from.x == to.x && at.x == from.x)
-    return std::min(from.y, to.y) < at.y && at.y < std::max(from.y, to.y);
-  if (from.y == to.y && at.y == from.y)
-    return std::min(from.x, to.x) < at.x && at.x < std::max(from.x, to.x);
-  return false;
-}
-
 PickUpOrder CarryEdit(PickUpOrder way, const StoneEdit& edit) {
   if (edit.kind == StoneEdit::Kind::Remove) {
     std::erase(way, edit.at);
     return way;
   }
-  for (std::size_t i = 0; i + 1 < way.size(); ++i)
-    if (Between(way[i], way[i + 1], edit.at)) {
-      way.insert(way.begin() + static_cast<std::ptrdiff_t>(i) + 1, edit.at);
-      return way;
-    }
-  way.push_back(edit.at);
+  const std::optional<std::size_t> over = FirstMoveOver(way, edit.at);
+  way.insert(way.begin() + static_cast<std::ptrdiff_t>(over.value_or(way.size())), edit.at);
   return way;
 }
 
