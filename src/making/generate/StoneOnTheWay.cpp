@@ -27,13 +27,15 @@ std::vector<Coord> OtherNextStones(const PickUpOrder& way, std::size_t k, const 
   return others;
 }
 
-}  // namespace
-
+// Whether the stone at `at` has stones toward one side of it at most: a game can only start or
+// end on it, never pass over it or go on from it.
 bool IsDeadEnd(const Grid& board, Coord at) {
   int sides = 0;
   for (const Heading way : Directions) sides += NearestStone(board, at, way) ? 1 : 0;
   return sides <= 1;
 }
+
+}  // namespace
 
 std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added) {
   if (const std::optional<std::size_t> over = FirstMoveOver(way, added)) return over;

@@ -20,6 +20,13 @@ PickUpOrder CarryEdit(PickUpOrder way, const StoneEdit& edit) {
   return way;
 }
 
+// The first index at which two pick-up orders differ (the shorter's length when one begins the
+// other).
+std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return static_cast<std::size_t>(ia - a.begin());
+}
+
 }  // namespace
 
 bool IsMove(const BoardChange& change) {
@@ -46,11 +53,6 @@ BoardState ApplyChange(const BoardState& board, std::span<const StoneEdit> chang
 PickUpOrder CarryWay(PickUpOrder way, std::span<const StoneEdit> change) {
   for (const StoneEdit& edit : change) way = CarryEdit(std::move(way), edit);
   return way;
-}
-
-std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b) {
-  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  return static_cast<std::size_t>(ia - a.begin());
 }
 
 bool ClearsInOrder(const Grid& board, const PickUpOrder& order) {
