@@ -19,15 +19,8 @@ SearchResult WayGoesOn(const BoardState& shape, const Grid& stones, Coord from, 
   HintStats stats;
   const HintResult hint = FindHint(GameAt(shape, stones, from, to), control, &stats);
   if (nodes) *nodes += stats.nodes;
-  switch (hint.outcome) {
-    case HintOutcome::Mark:
-      return SearchResult::Found;
-    case HintOutcome::Unsolvable:
-      return SearchResult::None;
-    case HintOutcome::Stopped:
-      break;
-  }
-  return SearchResult::Stopped;
+  if (hint.outcome == HintOutcome::Mark) return SearchResult::Found;
+  return hint.outcome == HintOutcome::Unsolvable ? SearchResult::None : SearchResult::Stopped;
 }
 
 }  // namespace pebblewalk
