@@ -23,7 +23,7 @@ const char* FamilyName(Family family) {
 }
 
 int Count(const Grid& grid) {
-  return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](auto c) { return c != 0; }));
+  return static_cast<int>(CountStones(grid));
 }
 
 void LayScattered(Grid& grid, std::int32_t size, int stones, std::mt19937& rng) {

@@ -39,6 +39,11 @@ bool IsCleared(const Grid& grid) {
   return std::all_of(grid.begin(), grid.end(), [](std::uint8_t cell) { return cell == 0; });
 }
 
+std::size_t CountStones(const Grid& grid) {
+  return static_cast<std::size_t>(
+      std::count_if(grid.begin(), grid.end(), [](std::uint8_t cell) { return cell != 0; }));
+}
+
 void ApplyStartupBoard(BoardState& state) {
   state.SetSize(10);
   // Written in this order on a board that is empty at start; it is not cleared first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pebblewalk {
@@ -92,6 +93,9 @@ void ClearPath(Grid& grid, std::int32_t x, std::int32_t y, std::int32_t cx, std:
 
 // True when no cell of the whole 30 x 30 array holds a stone.
 bool IsCleared(const Grid& grid);
+
+// How many cells of the whole 30 x 30 array hold a stone.
+std::size_t CountStones(const Grid& grid);
 
 // The start-up size (10) and its eight stones; drawing and the mode are the caller's.
 void ApplyStartupBoard(BoardState& state);

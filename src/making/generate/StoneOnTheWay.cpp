@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "rules/Heading.h"
-#include "solver/hint/Hint.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
 namespace {
 
 using Verdict = StoneOnTheWayCheck::Verdict;
-
-// Whether `at` lies strictly between `a` and `b` on their line.
-bool Between(Coord a, Coord b, Coord at) {
-  const Heading heading = HeadingOfMove(a, b);
-  return heading != Heading::None && HeadingOfMove(a, at) == heading &&
-         HeadingOfMove(at, b) == heading;
-}
 
 // The other ways on from way[k], the stones before it taken and the player having come along the
 // way: the stones the player could move onto next instead of way[k + 1]. Each is the nearest
@@ -34,40 +27,18 @@ std::vector<Coord> OtherNextStones(const PickUpOrder& way, std::size_t k, const 
   return others;
 }
 
-}  // namespace
-
+// Whether the stone at `at` has stones toward one side of it at most: a game can only start or
+// end on it, never pass over it or go on from it.
 bool IsDeadEnd(const Grid& board, Coord at) {
   int sides = 0;
   for (const Heading way : Directions) sides += NearestStone(board, at, way) ? 1 : 0;
   return sides <= 1;
 }
 
-SearchResult WayGoesOn(const BoardState& shape, const Grid& rest, Coord from, Coord to,
-                       const SearchControl& control, std::uint64_t& nodes) {
-  Grid after = rest;
-  SetCell(after, to.x, to.y, false);
-  if (IsCleared(after)) return SearchResult::Found;  // that move alone ends the way
-  BoardState game = shape;
-  game.Board = rest;
-  game.EnterPlayAt(from, to);
-  HintStats stats;
-  const HintResult hint = FindHint(game, control, &stats);
-  nodes += stats.nodes;
-  switch (hint.outcome) {
-    case HintOutcome::Mark:
-      return SearchResult::Found;
-    case HintOutcome::Unsolvable:
-      return SearchResult::None;
-    case HintOutcome::Stopped:
-      break;
-  }
-  return SearchResult::Stopped;
-}
+}  // namespace
 
 std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added) {
-  // The first move over it picks it up; later moves over its place find it gone.
-  for (std::size_t i = 0; i + 1 < way.size(); ++i)
-    if (Between(way[i], way[i + 1], added)) return i + 1;
+  if (const std::optional<std::size_t> over = FirstMoveOver(way, added)) return over;
   if (way.size() < 2) return std::nullopt;
   // Before the first stone, on one of its lines and not back along the way's first move; or
   // after the last one, not back along its last move. CheckStoneOnTheWay sees that nothing lies
@@ -115,7 +86,7 @@ StoneOnTheWayCheck CheckStoneOnTheWay(const OneWayBoard& known, Coord added,
   // Every way but the new one found failing: Found and Stopped both end the decision.
   const auto fails = [&](const Grid& stones, Coord from, Coord to) {
     ++check.questions;
-    const SearchResult on = WayGoesOn(shape, stones, from, to, control, check.nodes);
+    const SearchResult on = WayGoesOn(shape, stones, from, to, control, &check.nodes);
     if (on == SearchResult::Found) check.verdict = Verdict::Several;
     return on == SearchResult::None;
   };

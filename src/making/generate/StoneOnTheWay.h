@@ -41,10 +41,10 @@ struct StoneOnTheWayCheck {
 // stones. Past the new stone, and past the old first stone when the new one comes before it,
 // those questions are the old board's own (the same stones left, the same move in), and on the
 // old board every other way failed: only the other ways on from the stones up to there are asked,
-// then the other starts. When both ends of the new way are dead ends (IsDeadEnd), every way starts
-// on one and ends on the other, and the far end is the one other start. The questions are asked
-// from the new stone backwards, where a second way is likeliest, each within control.nodeLimit
-// nodes; the place is Undecided when one of them stops.
+// then the other starts. When both ends of the new way are dead ends (stones toward one side at
+// most), every way starts on one and ends on the other, and the far end is the one other start. The
+// questions are asked from the new stone backwards, where a second way is likeliest, each within
+// control.nodeLimit nodes; the place is Undecided when one of them stops.
 StoneOnTheWayCheck CheckStoneOnTheWay(const OneWayBoard& known, Coord added,
                                       const SearchControl& control);
 
@@ -52,15 +52,5 @@ StoneOnTheWayCheck CheckStoneOnTheWay(const OneWayBoard& known, Coord added,
 // CheckStoneOnTheWay takes it: after the first move over the place, else first or last when it
 // lies on a line of that end; none otherwise.
 std::optional<std::size_t> WayWithStone(const PickUpOrder& way, Coord added);
-
-// Whether the stone at `at` has stones toward one side of it at most: a game can only start or
-// end on it, never pass over it or go on from it.
-bool IsDeadEnd(const Grid& board, Coord at);
-
-// Whether a way clears `rest` (the stone at `from` already taken) once the player has moved from
-// `from` onto its stone `to`: Found, None, or Stopped when the hint was. `nodes` grows by the
-// nodes spent.
-SearchResult WayGoesOn(const BoardState& shape, const Grid& rest, Coord from, Coord to,
-                       const SearchControl& control, std::uint64_t& nodes);
 
 }  // namespace pebblewalk

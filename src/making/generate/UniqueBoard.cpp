@@ -10,6 +10,7 @@
 #include "rules/Heading.h"
 #include "solver/ways/OneWay.h"
 #include "solver/ways/PickUpOrder.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
@@ -230,10 +231,15 @@ class Growth {
       return crossing << (FewerOthersPreference *
                           (2 - static_cast<int>(OtherStops(HeadingOfMove(c, first)).size())));
     };
-    for (const Coord c : places) total += weight(c);
+    std::vector<std::uint64_t> weights;
+    weights.reserve(places.size());
+    for (const Coord c : places) {
+      weights.push_back(weight(c));
+      total += weights.back();
+    }
     std::uint64_t pick = random_.Below(total);
     std::size_t i = 0;
-    while (pick >= weight(places[i])) pick -= weight(places[i++]);
+    while (pick >= weights[i]) pick -= weights[i++];
     const Coord chosen = places[i];
     places.erase(places.begin() + static_cast<std::ptrdiff_t>(i));
     return chosen;
@@ -253,7 +259,7 @@ class Growth {
   // Whether no way clears `rest` once the player has moved from `from` to its stone `to`.
   bool NoWayOn(const Grid& rest, Coord from, Coord to) {
     const SearchResult on = WayGoesOn(
-        shape_, rest, from, to, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, nodes_);
+        shape_, rest, from, to, {.cancel = control_.cancel, .nodeLimit = QuestionNodes}, &nodes_);
     control_.Tell(report_);
     return on == SearchResult::None;
   }

@@ -8,30 +8,11 @@
 #include "making/measures/WalkTreeCounter.h"
 #include "rules/Moves.h"
 #include "solver/hint/Hint.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
 namespace {
-
-// Whether the board can still be cleared from the player's position: the hint's answer.
-enum class Verdict { Good, Wrong, Stopped };
-
-Verdict Judge(const BoardState& board, const Grid& stones, const Walker& player,
-              const SearchControl& control) {
-  if (IsCleared(stones)) return Verdict::Good;
-  BoardState state = board;
-  state.Board = stones;
-  state.EnterPlayAt(player.previous, player.current);
-  switch (FindHint(state, control).outcome) {
-    case HintOutcome::Mark:
-      return Verdict::Good;
-    case HintOutcome::Unsolvable:
-      return Verdict::Wrong;
-    case HintOutcome::Stopped:
-      break;
-  }
-  return Verdict::Stopped;
-}
 
 // A wrong start, or a wrong move of a step after it, with the position it leads to.
 struct Wrong {
@@ -45,19 +26,22 @@ void AddWrong(MeasureSide& side, const WalkTree& tree, int lookAhead) {
   side.lookAhead = std::max(side.lookAhead, lookAhead);
 }
 
+// The budget for the stones in play `stones`.
+std::uint64_t BudgetFor(const Grid& stones) {
+  return CountStones(stones) <= static_cast<std::size_t>(FullCountStones) ? MeasureBudget
+                                                                          : LargeBoardMeasureBudget;
+}
+
 }  // namespace
 
 std::uint64_t MeasureBudgetFor(const BoardState& state) {
-  const Grid stones = InPlay(state).Board;
-  const auto count = std::count_if(stones.begin(), stones.end(), [](auto c) { return c != 0; });
-  return count <= FullCountStones ? MeasureBudget : LargeBoardMeasureBudget;
+  return BudgetFor(InPlay(state).Board);
 }
 
 std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchControl& control,
                                           std::optional<std::uint64_t> allowed) {
-  BoardState board = InPlay(given);
-  board.EnterPlayWaitingForStart();
-  const std::uint64_t budget = allowed.value_or(MeasureBudgetFor(board));
+  const BoardState board = WaitingForStart(given);
+  const std::uint64_t budget = allowed.value_or(BudgetFor(board.Board));
   // Nothing is counted for a board that cannot be cleared, whose every start is wrong.
   if (FindHint(board, control).outcome != HintOutcome::Mark) return std::nullopt;
   const Reach reach{board.Cols, board.Rows};
@@ -70,12 +54,11 @@ std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchC
   for (std::int32_t x = 0; x < WalkLimit(board.Cols); ++x)
     for (std::int32_t y = 0; y < WalkLimit(board.Rows); ++y) {
       if (!HasStone(board.Board, x, y)) continue;
-      const Walker start{{-1, -1}, {x, y}};
-      const Verdict verdict = Judge(board, board.Board, start, control);
-      if (verdict == Verdict::Stopped) return std::nullopt;
-      if (verdict == Verdict::Good) {
+      const SearchResult on = WayGoesOn(board, board.Board, {-1, -1}, {x, y}, control);
+      if (on == SearchResult::Stopped) return std::nullopt;
+      if (on == SearchResult::Found) {
         ++measures.goodStarts;
-        if (measures.walk.empty()) measures.walk.push_back(start.current);
+        if (measures.walk.empty()) measures.walk.push_back({x, y});
         continue;
       }
       wrong.push_back({counter.PositionOf(board.Board, {x, y}, Heading::None), false});
@@ -95,9 +78,9 @@ std::optional<BoardMeasures> MeasureBoard(const BoardState& given, const SearchC
       const Coord to = moves[static_cast<std::size_t>(i)];
       Grid after = stones;
       const Walker next = ApplyMove(after, player, to);
-      const Verdict verdict = Judge(board, after, next, control);
-      if (verdict == Verdict::Stopped) return std::nullopt;
-      if (verdict == Verdict::Good) {
+      const SearchResult on = WayGoesOn(board, after, next.previous, next.current, control);
+      if (on == SearchResult::Stopped) return std::nullopt;
+      if (on == SearchResult::Found) {
         if (!chosen) chosen = to;
         continue;
       }

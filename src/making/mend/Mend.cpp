@@ -1,9 +1,9 @@
 #include "making/mend/Mend.h"
 
 #include <algorithm>
-#include <thread>
 #include <tuple>
 
+#include "making/Cores.h"
 #include "making/mend/DecideInOrder.h"
 #include "making/mend/MendCandidates.h"
 
@@ -20,7 +20,7 @@ constexpr int MostWorkers = 8;
 
 int Workers(const MendRequest& request) {
   if (request.workers > 0) return request.workers;
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostWorkers);
+  return std::clamp(UsableCores(), 1, MostWorkers);
 }
 
 // The order without the stones the change touches: what the board before it and after it share.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "solver/hint/Hint.h"
 
@@ -9,32 +10,21 @@ namespace pebblewalk {
 
 namespace {
 
-std::size_t StonesOn(const Grid& board) {
-  return static_cast<std::size_t>(
-      std::count_if(board.begin(), board.end(), [](std::uint8_t cell) { return cell != 0; }));
-}
-
-// Whether `at` lies strictly between `from` and `to`, which share a line.
-bool Between(Coord from, Coord to, Coord at) {
-  if (from.x == to.x && at.x == from.x)
-    return std::min(from.y, to.y) < at.y && at.y < std::max(from.y, to.y);
-  if (from.y == to.y && at.y == from.y)
-    return std::min(from.x, to.x) < at.x && at.x < std::max(from.x, to.x);
-  return false;
-}
-
 PickUpOrder CarryEdit(PickUpOrder way, const StoneEdit& edit) {
   if (edit.kind == StoneEdit::Kind::Remove) {
     std::erase(way, edit.at);
     return way;
   }
-  for (std::size_t i = 0; i + 1 < way.size(); ++i)
-    if (Between(way[i], way[i + 1], edit.at)) {
-      way.insert(way.begin() + static_cast<std::ptrdiff_t>(i) + 1, edit.at);
-      return way;
-    }
-  way.push_back(edit.at);
+  const std::optional<std::size_t> over = FirstMoveOver(way, edit.at);
+  way.insert(way.begin() + static_cast<std::ptrdiff_t>(over.value_or(way.size())), edit.at);
   return way;
+}
+
+// The first index at which two pick-up orders differ (the shorter's length when one begins the
+// other).
+std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b) {
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  return static_cast<std::size_t>(ia - a.begin());
 }
 
 }  // namespace
@@ -46,8 +36,7 @@ bool IsMove(const BoardChange& change) {
 GatheredWays GatherKnownWays(const BoardState& board, std::size_t most,
                              const SearchControl& control) {
   GatheredWays gathered;
-  gathered.known.board = InPlay(board);
-  gathered.known.board.EnterPlayWaitingForStart();
+  gathered.known.board = WaitingForStart(board);
   gathered.check = GatherWays(gathered.known.board, most, control);
   if (gathered.check.verdict != OneWayCheck::Verdict::Stopped)
     gathered.known.ways = gathered.check.ways;
@@ -66,13 +55,8 @@ PickUpOrder CarryWay(PickUpOrder way, std::span<const StoneEdit> change) {
   return way;
 }
 
-std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b) {
-  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  return static_cast<std::size_t>(ia - a.begin());
-}
-
 bool ClearsInOrder(const Grid& board, const PickUpOrder& order) {
-  return HeldPickUps(board, order) == order.size() && StonesOn(board) == order.size();
+  return HeldPickUps(board, order) == order.size() && CountStones(board) == order.size();
 }
 
 OneWayCheck DecideChange(const KnownWays& known, std::span<const StoneEdit> change,

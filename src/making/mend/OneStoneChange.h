@@ -58,10 +58,6 @@ PickUpOrder CarryWay(PickUpOrder way, std::span<const StoneEdit> change);
 OneWayCheck DecideChange(const KnownWays& known, std::span<const StoneEdit> change,
                          const SearchControl& control = {});
 
-// The first index at which two pick-up orders differ (the shorter's length when one begins the
-// other).
-std::size_t CommonStart(const PickUpOrder& a, const PickUpOrder& b);
-
 // Whether `order` clears `board`: every pick-up holds and no other stone is left.
 bool ClearsInOrder(const Grid& board, const PickUpOrder& order);
 

@@ -13,6 +13,12 @@ BoardState InPlay(const BoardState& state) {
   return inPlay;
 }
 
+BoardState WaitingForStart(const BoardState& state) {
+  BoardState start = InPlay(state);
+  start.EnterPlayWaitingForStart();
+  return start;
+}
+
 HintResult FindHint(const BoardState& given, const SearchControl& control, HintStats* stats,
                     const SatJoin& sat, std::uint64_t flowAfterNodes) {
   if (!given.Playing) return {HintOutcome::Stopped, {-1, -1}};

@@ -53,4 +53,7 @@ HintResult FindHint(const BoardState& state, const SearchControl& control, HintS
 // The state as the hint's searches see it: the stones in play only.
 BoardState InPlay(const BoardState& state);
 
+// The board as the searches over whole games take it: the stones in play, waiting for the start.
+BoardState WaitingForStart(const BoardState& state);
+
 }  // namespace pebblewalk

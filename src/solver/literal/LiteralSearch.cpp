@@ -26,18 +26,13 @@ struct Level {
   }
 };
 
-std::size_t StoneCount(const Grid& grid) {
-  return static_cast<std::size_t>(
-      std::count_if(grid.begin(), grid.end(), [](std::uint8_t c) { return c != 0; }));
-}
-
 SearchResult Run(std::int32_t px, std::int32_t py, std::int32_t x, std::int32_t y,
                  const Grid& board, std::int32_t cols, std::int32_t rows,
                  const SearchControl& control, std::uint64_t& nodes) {
   NodeCounter counter(control, nodes);
   // Every move picks up at least one stone, so the chain is never deeper than the stone count.
   std::vector<Level> levels;
-  levels.reserve(StoneCount(board) + 1);
+  levels.reserve(CountStones(board) + 1);
   const Reach reach{cols, rows};
   levels.emplace_back().Enter(board, {{px, py}, {x, y}}, reach);
 

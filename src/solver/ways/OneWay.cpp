@@ -5,21 +5,13 @@
 
 #include "rules/Heading.h"
 #include "solver/hint/Hint.h"
+#include "solver/ways/WayGoesOn.h"
 
 namespace pebblewalk {
 
 namespace {
 
 using Verdict = OneWayCheck::Verdict;
-
-// A game in progress on the board `shape` was loaded as: the stones of `board` (the one the
-// player stands on included), the player at `current`, having come from `previous`.
-BoardState GameAt(const BoardState& shape, const Grid& board, Coord previous, Coord current) {
-  BoardState game = shape;
-  game.Board = board;
-  game.EnterPlayAt(previous, current);
-  return game;
-}
 
 // Plays on from `game` by the hint's marks until the board is cleared, appending the pick-ups to
 // `order` (which ends with the stone the player stands on). Mark once cleared.
@@ -115,35 +107,20 @@ void WaysOff(const BoardState& start, const PickUpOrder& way, std::size_t most, 
     }
 }
 
-// The board as the decision sees it: the stones in play, waiting for the start.
-BoardState WaitingForStart(const BoardState& given) {
-  BoardState start = InPlay(given);
-  start.EnterPlayWaitingForStart();
-  return start;
-}
-
-// The hint's way W, from the start hint's mark `first` to the cleared board, into `way`; the
-// verdict when there is none or the search was stopped.
-std::optional<Verdict> HintWay(const BoardState& start, const HintResult& first,
-                               const SearchControl& control, PickUpOrder& way,
-                               OneWayCheck& check) {
-  if (first.outcome != HintOutcome::Mark)
-    return first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
-  way = {first.at};
+// The decision from the start hint's answer `first`; `firstAsked` as for WaysOff.
+OneWayCheck WaysAfterStartHint(const BoardState& start, const HintResult& first, Coord firstAsked,
+                               std::size_t most, const SearchControl& control, OneWayCheck check) {
+  if (first.outcome != HintOutcome::Mark) {
+    check.verdict = first.outcome == HintOutcome::Stopped ? Verdict::Stopped : Verdict::None;
+    return check;
+  }
+  // The hint's way W, from the start hint's mark to the cleared board. The hint marks a start
+  // only where a way begins, so only a stop fails here.
+  PickUpOrder way{first.at};
   const HintOutcome walked =
       PickUpAlongHints(GameAt(start, start.Board, {-1, -1}, first.at), way, control, check);
-  // The hint marks a start only where a way begins, so only a stop fails here.
-  if (walked != HintOutcome::Mark) return Verdict::Stopped;
-  return std::nullopt;
-}
-
-// The decision from the start hint's answer `first`; `firstAsked` as for WaysOff.
-OneWayCheck WaysAfterStartHint(const BoardState& start, const HintResult& first,
-                               Coord firstAsked, std::size_t most, const SearchControl& control,
-                               OneWayCheck check) {
-  PickUpOrder way;
-  if (const std::optional<Verdict> verdict = HintWay(start, first, control, way, check)) {
-    check.verdict = *verdict;
+  if (walked != HintOutcome::Mark) {
+    check.verdict = Verdict::Stopped;
     return check;
   }
   WaysOff(start, way, most, firstAsked, control, check);

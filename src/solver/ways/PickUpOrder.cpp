@@ -4,6 +4,17 @@
 
 namespace pebblewalk {
 
+namespace {
+
+// Whether `at` lies strictly between `a` and `b` on their line.
+bool Between(Coord a, Coord b, Coord at) {
+  const Heading heading = HeadingOfMove(a, b);
+  return heading != Heading::None && HeadingOfMove(a, at) == heading &&
+         HeadingOfMove(at, b) == heading;
+}
+
+}  // namespace
+
 void PickUp(Grid& board, Coord from, Coord to, PickUpOrder& order) {
   const Coord step = StepOf(HeadingOfMove(from, to));
   if (step == Coord{0, 0}) return;
@@ -36,6 +47,12 @@ std::size_t HeldPickUps(const Grid& board, const PickUpOrder& order) {
     last = way;
   }
   return order.size();
+}
+
+std::optional<std::size_t> FirstMoveOver(const PickUpOrder& way, Coord at) {
+  for (std::size_t i = 0; i + 1 < way.size(); ++i)
+    if (Between(way[i], way[i + 1], at)) return i + 1;
+  return std::nullopt;
 }
 
 }  // namespace pebblewalk

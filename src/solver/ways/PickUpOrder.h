@@ -29,4 +29,9 @@ std::optional<Coord> NearestStone(const Grid& board, Coord at, Heading way);
 // before. The order clears the board when all of them hold and the board has no other stone.
 std::size_t HeldPickUps(const Grid& board, const PickUpOrder& order);
 
+// The first move of `way` that passes over the place `at`, strictly between its ends, as the
+// index of the stone it ends on: a stone at `at` would be picked up by it, just before that one
+// (later moves over the place find it gone). None when no move passes over it.
+std::optional<std::size_t> FirstMoveOver(const PickUpOrder& way, Coord at);
+
 }  // namespace pebblewalk
